@@ -1,0 +1,47 @@
+// Vector art as a value: pieces of SVG, each under its own transform, painted back to front.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace zandrel::bake {
+
+class Drawing {
+public:
+    struct Piece {
+        std::shared_ptr<const std::string> markup;  // what stands between <svg> and </svg>
+        Rect extent;                                // nothing is painted outside it; markup's coordinates
+        Matrix transform;
+        double opacity = 1;
+    };
+
+    Drawing() = default;
+    // Ids in the markup are its own: pieces never see each other's.
+    Drawing(std::string markup, const Rect& extent) {
+        pieces_.push_back({std::make_shared<const std::string>(std::move(markup)), extent, {}, 1});
+    }
+
+    Drawing& add(const Drawing& other, const Matrix& transform = {}, double opacity = 1) {
+        for (const Piece& piece : other.pieces_)
+            pieces_.push_back(
+                {piece.markup, piece.extent, transform * piece.transform, opacity * piece.opacity});
+        return *this;
+    }
+    Drawing transformed(const Matrix& transform) const { return Drawing{}.add(*this, transform); }
+
+    bool empty() const { return pieces_.empty(); }
+    const std::vector<Piece>& pieces() const { return pieces_; }
+    Rect extent() const {
+        Rect all;
+        for (const Piece& piece : pieces_) all = all.united(piece.transform(piece.extent));
+        return all;
+    }
+
+private:
+    std::vector<Piece> pieces_;
+};
+
+}  // namespace zandrel::bake

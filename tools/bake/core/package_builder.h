@@ -1,0 +1,39 @@
+// Collects the symbols of one package, then renders its pictures in parallel and writes it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/bytes.h"
+#include "platform/timeline/description.h"
+#include "tools/bake/core/drawing.h"
+
+namespace zandrel::bake {
+
+struct PictureOptions {
+    std::optional<Rect> crop;  // keep only this much of the drawing
+    Drawing light;             // painted last, and only where the drawing itself has paint
+    bool opaque = false;       // a backdrop: stored without alpha
+    double density = 2;        // pixels to a unit
+    int quality = 80;
+};
+
+class PackageBuilder {
+public:
+    // Each returns the name of the symbol it adds; without a name one is made up. Equal pictures are
+    // stored once, with their transparent borders trimmed; one with nothing in it becomes an empty clip.
+    std::string picture(const Drawing& drawing, const PictureOptions& options = {});
+    std::string clip(ClipSymbol symbol, std::string name = {});
+    // A line of changing text in the game's typeface; brings the glyph sheet (printable ASCII) with it.
+    std::string textField(TextSymbol symbol);
+    void sound(const std::string& name, Bytes wav);
+
+    void setRoot(std::string symbol);
+    const Description& description() const;
+
+    // Rendered pictures are kept in `cache` by content, so an unchanged one is never drawn twice.
+    void write(const std::filesystem::path& file, const std::filesystem::path& cache);
+};
+
+}  // namespace zandrel::bake

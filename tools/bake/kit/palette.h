@@ -1,0 +1,26 @@
+// The base colours that restyle a prop: class name to "#rrggbb".
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "tools/bake/core/source.h"
+
+namespace zandrel::bake {
+
+class Palette {
+public:
+    // This palette, overridden by the table's `palette` entry if it has one.
+    Palette with(const Table& owner) const;
+    Palette with(const std::string& name, std::string colour) const;
+
+    const std::string* find(const std::string& name) const;
+    // For art drawn in code: the colour, or the house default for wall, wood, dark, floor, cloth, metal,
+    // steel, stone, paper, accent and ink.
+    std::string colour(const std::string& name) const;
+
+private:
+    std::map<std::string, std::string> colours_;
+};
+
+}  // namespace zandrel::bake

@@ -1,0 +1,22 @@
+// Where the fixed parts of a level's screen lie, so that scenes and panels keep out of each other's way.
+#pragma once
+
+#include "platform/geometry.h"
+
+namespace zandrel::bake::plan {
+
+inline constexpr Rect scene{0, 0, 736, 480};  // all but the inventory strip
+inline constexpr Rect topBar{0, 0, 736, 50};
+inline constexpr Rect leftArrow = Rect::around({30, 240}, 48, 48);
+inline constexpr Rect rightArrow = Rect::around({706, 240}, 48, 48);
+inline constexpr Rect downArrow = Rect::around({368, 450}, 48, 48);  // also a close-up's way back
+inline constexpr Rect hintButton = Rect::around({702, 446}, 56, 56);
+inline constexpr Rect closeButton = Rect::around({702, 84}, 48, 48);
+inline constexpr Rect board{76, 54, 584, 368};          // a special puzzle; skip and reset lie outside it
+inline constexpr Rect hintPicture{108, 100, 520, 290};  // what a hint shows, on a dark panel
+inline constexpr Rect itemBox{-26, -26, 52, 52};        // an item's picture about the centre of its slot
+
+inline constexpr double fingerSize = 44;
+inline constexpr double smallFingerSize = 32;  // keyboards and the densest boards
+
+}  // namespace zandrel::bake::plan
