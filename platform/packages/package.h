@@ -16,9 +16,24 @@ class Package {
 public:
     // Null for anything that is not a well-formed package.
     static std::shared_ptr<const Package> open(Bytes archive);
+    // A package of clips alone, without pictures or sounds.
+    static std::shared_ptr<const Package> of(Description description);
 
-    const Description& description() const;
+    ~Package();
+    Package(const Package&) = delete;
+    Package& operator=(const Package&) = delete;
+
+    const Description& description() const { return description_; }
+    // Nothing for an entry that is missing, damaged or unreasonably large.
     std::optional<Bytes> read(std::string_view entry) const;
+
+private:
+    class Archive;
+
+    Package(std::unique_ptr<Archive> archive, Description description);
+
+    std::unique_ptr<Archive> archive_;
+    Description description_;
 };
 
 // SHA-256 in lower-case hexadecimal.
