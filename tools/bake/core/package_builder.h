@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,7 +18,7 @@ struct PictureOptions {
     Drawing light;             // painted last, and only where the drawing itself has paint
     bool opaque = false;       // a backdrop: stored without alpha
     double density = 2;        // pixels to a unit
-    int quality = 80;
+    int quality = 80;          // 100 is lossless
 };
 
 class PackageBuilder {
@@ -34,6 +36,19 @@ public:
 
     // Rendered pictures are kept in `cache` by content, so an unchanged one is never drawn twice.
     void write(const std::filesystem::path& file, const std::filesystem::path& cache);
+
+private:
+    struct PendingPicture {
+        Drawing drawing;
+        PictureOptions options;  // its crop is always set, and lies on whole pixels
+    };
+
+    std::string fingerprint(const PendingPicture& picture);
+
+    Description description_;
+    std::map<std::string, PendingPicture> pictures_;  // by fingerprint, which is also the symbol's name
+    std::map<std::shared_ptr<const std::string>, std::string> markupDigests_;
+    std::map<std::string, Bytes> entries_;
 };
 
 }  // namespace zandrel::bake

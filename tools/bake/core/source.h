@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -28,6 +29,10 @@ public:
     std::string text(const std::filesystem::path& file);
     const toml::table& table(const std::filesystem::path& file);  // lives as long as this object
     const std::set<std::filesystem::path>& filesRead() const;
+
+private:
+    std::set<std::filesystem::path> filesRead_;
+    std::map<std::filesystem::path, toml::table> tables_;
 };
 
 // A view of one TOML table whose every complaint names file and line. A getter without a fallback
@@ -58,6 +63,14 @@ public:
     void allowOnly(std::initializer_list<std::string_view> keys) const;  // catches misspelt keys
     [[noreturn]] void fail(const std::string& what) const;
     [[noreturn]] void fail(std::string_view key, const std::string& what) const;
+
+private:
+    const toml::node& required(std::string_view key) const;
+    std::vector<const toml::node*> list(std::string_view key) const;
+    std::vector<double> numbers(std::string_view key, const toml::node& node, std::size_t count) const;
+
+    const toml::table* table_ = nullptr;  // null: an empty table that stands in no file
+    toml::source_region place_;
 };
 
 }  // namespace zandrel::bake

@@ -1,0 +1,169 @@
+#include "tools/bake/core/package_builder.h"
+
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <future>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/packages/description_json.h"
+#include "platform/packages/package.h"
+#include "tools/bake/core/files.h"
+#include "tools/bake/core/glyph_sheet.h"
+#include "tools/bake/core/raster.h"
+#include "tools/bake/core/webp.h"
+
+namespace zandrel::bake {
+namespace {
+
+// Raise this when the same drawing comes to be rendered or encoded differently.
+constexpr int cacheVersion = 1;
+constexpr std::string_view fontName = "game";
+
+struct RenderedPicture {
+    PixelBox kept;  // of the crop
+    Bytes webp;     // empty if nothing was painted
+};
+
+std::string shortDigest(const auto& content) {
+    return digestOf({reinterpret_cast<const std::uint8_t*>(content.data()), content.size()}).substr(0, 20);
+}
+
+RenderedPicture renderPicture(const Drawing& drawing, const PictureOptions& options) {
+    const Bitmap bitmap = render(drawing, options.crop.value_or(Rect{}), options.density, options.light);
+    const PixelBox kept = options.opaque ? PixelBox{0, 0, bitmap.width, bitmap.height} : bitmap.paintedBox();
+    if (kept.width == 0) return {};
+    return {kept, encodeWebp(bitmap.cropped(kept), options.quality, options.opaque)};
+}
+
+// A cached picture is its PixelBox followed by its WebP file.
+RenderedPicture renderOrRecall(const Drawing& drawing, const PictureOptions& options,
+                               const std::filesystem::path& cached) {
+    RenderedPicture picture;
+    if (const auto stored = readFile(cached); stored && stored->size() >= sizeof(PixelBox)) {
+        std::memcpy(&picture.kept, stored->data(), sizeof(PixelBox));
+        picture.webp.assign(stored->begin() + sizeof(PixelBox), stored->end());
+        return picture;
+    }
+    picture = renderPicture(drawing, options);
+    Bytes stored(sizeof(PixelBox) + picture.webp.size());
+    std::memcpy(stored.data(), &picture.kept, sizeof(PixelBox));
+    std::ranges::copy(picture.webp, stored.begin() + sizeof(PixelBox));
+    writeFile(cached, stored);
+    return picture;
+}
+
+void inParallel(std::size_t count, const std::function<void(std::size_t)>& job) {
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::future<void>> workers(std::max(1U, std::thread::hardware_concurrency()));
+    for (std::future<void>& worker : workers) {
+        worker = std::async(std::launch::async, [&] {
+            for (std::size_t index = next++; index < count; index = next++) job(index);
+        });
+    }
+    for (std::future<void>& worker : workers) worker.get();
+}
+
+}  // namespace
+
+std::string PackageBuilder::picture(const Drawing& drawing, const PictureOptions& options) {
+    const Rect extent = drawing.extent();
+    const Rect region = options.crop ? extent.intersection(*options.crop) : extent;
+    if (region.empty()) return clip({});
+
+    const Rect crop = snapToPixels(region, options.density);
+    PendingPicture pending{drawing, options};
+    pending.options.crop = crop;
+    std::string name = fingerprint(pending);
+    description_.symbols.try_emplace(name, PictureSymbol{.bounds = crop});
+    pictures_.try_emplace(name, std::move(pending));
+    return name;
+}
+
+std::string PackageBuilder::clip(ClipSymbol symbol, std::string name) {
+    if (name.empty()) name = "clip" + std::to_string(description_.symbols.size());
+    if (!description_.symbols.try_emplace(name, std::move(symbol)).second)
+        throw std::logic_error("two symbols are called " + name);
+    return name;
+}
+
+std::string PackageBuilder::textField(TextSymbol symbol) {
+    if (!description_.fonts.contains(fontName)) {
+        BakedGlyphs glyphs = bakeGlyphSheet();
+        entries_[glyphs.sheet.file] = std::move(glyphs.picture);
+        description_.fonts.emplace(fontName, std::move(glyphs.sheet));
+    }
+    symbol.font = fontName;
+    std::string name = "text" + std::to_string(description_.symbols.size());
+    description_.symbols.emplace(name, std::move(symbol));
+    return name;
+}
+
+void PackageBuilder::sound(const std::string& name, Bytes wav) {
+    const std::string entry = "sounds/" + name + ".wav";
+    description_.sounds[name] = entry;
+    entries_[entry] = std::move(wav);
+}
+
+void PackageBuilder::setRoot(std::string symbol) {
+    description_.root = std::move(symbol);
+}
+
+const Description& PackageBuilder::description() const {
+    return description_;
+}
+
+void PackageBuilder::write(const std::filesystem::path& file, const std::filesystem::path& cache) {
+    const std::vector<std::pair<std::string, PendingPicture>> jobs(pictures_.begin(), pictures_.end());
+    std::vector<RenderedPicture> rendered(jobs.size());
+    inParallel(jobs.size(), [&](std::size_t index) {
+        const auto& [name, picture] = jobs[index];
+        rendered[index] = renderOrRecall(picture.drawing, picture.options, cache / name.substr(0, 2) / name);
+    });
+
+    for (std::size_t index = 0; index < jobs.size(); ++index) {
+        auto& [kept, webp] = rendered[index];
+        Symbol& symbol = description_.symbols.at(jobs[index].first);
+        if (webp.empty()) {
+            symbol = ClipSymbol{};
+            continue;
+        }
+        const PictureOptions& options = jobs[index].second.options;
+        const Rect crop = options.crop.value_or(Rect{});
+        const double pixel = 1 / options.density;
+        const std::string entry = "pictures/" + shortDigest(webp) + ".webp";
+        symbol = PictureSymbol{
+            entry,
+            {crop.x + kept.x * pixel, crop.y + kept.y * pixel, kept.width * pixel, kept.height * pixel}};
+        entries_[entry] = std::move(webp);
+    }
+    const std::string timeline = encodeDescription(description_);
+    entries_[std::string(descriptionEntry)] = Bytes(timeline.begin(), timeline.end());
+    writeZip(file, entries_);
+}
+
+// Pieces outside the crop are left out, so that moving a prop redraws only the views that show it.
+std::string PackageBuilder::fingerprint(const PendingPicture& picture) {
+    const PictureOptions& options = picture.options;
+    const Rect crop = options.crop.value_or(Rect{});
+    std::ostringstream facts;
+    facts.precision(10);
+    const auto note = [&facts](const auto&... values) { ((facts << values << ' '), ...); };
+    note(cacheVersion, options.opaque, options.density, options.quality, crop.x, crop.y, crop.width,
+         crop.height);
+    for (const Drawing* layer : {&picture.drawing, &options.light}) {
+        note("layer");
+        for (const auto& [markup, extent, m, opacity] : layer->pieces()) {
+            if (!m(extent).overlaps(crop)) continue;
+            std::string& digest = markupDigests_[markup];
+            if (digest.empty()) digest = shortDigest(*markup);
+            note(digest, extent.x, extent.y, extent.width, extent.height, m.a, m.b, m.c, m.d, m.tx, m.ty,
+                 opacity);
+        }
+    }
+    return shortDigest(facts.view());
+}
+
+}  // namespace zandrel::bake
