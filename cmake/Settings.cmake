@@ -8,6 +8,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 set(ZANDREL_LEVELS "" CACHE STRING "The levels to bake and test, such as \"1;6\"; empty for all")
 option(ZANDREL_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(ZANDREL_FUZZ "Build the libFuzzer targets; needs Clang" OFF)
+set(ZANDREL_PACKAGES_DIR ${PROJECT_BINARY_DIR} CACHE PATH
+    "The folder that holds Asset/ and packages/; name another build's to use its art and bake none")
+string(COMPARE EQUAL "${ZANDREL_PACKAGES_DIR}" "${PROJECT_BINARY_DIR}" ZANDREL_BAKE)
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -30,6 +34,9 @@ endif()
 if(ZANDREL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(ZANDREL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 include_directories(${PROJECT_SOURCE_DIR})
 
