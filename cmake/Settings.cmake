@@ -9,8 +9,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(ZANDREL_LEVELS "" CACHE STRING "The levels to bake and test, such as \"1;6\"; empty for all")
 option(ZANDREL_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 option(ZANDREL_FUZZ "Build the libFuzzer targets; needs Clang" OFF)
-set(ZANDREL_PACKAGES_DIR ${PROJECT_BINARY_DIR} CACHE PATH
-    "The folder that holds Asset/ and packages/; name another build's to use its art and bake none")
+set(ZANDREL_PACKAGES_DIR "" CACHE PATH "A build folder whose packages this build uses, baking none itself")
+if(NOT ZANDREL_PACKAGES_DIR)
+    set(ZANDREL_PACKAGES_DIR ${PROJECT_BINARY_DIR})
+endif()
 string(COMPARE EQUAL "${ZANDREL_PACKAGES_DIR}" "${PROJECT_BINARY_DIR}" ZANDREL_BAKE)
 
 find_program(CCACHE ccache)
