@@ -36,10 +36,15 @@ public:
 
 private:
     void expect(bool sound, const std::string& complaint) {
-        if (!sound) faults_.push_back("level " + std::to_string(rules_.number) + ", " + where_ + ": " + complaint);
+        if (!sound)
+            faults_.push_back("level " + std::to_string(rules_.number) + ", " + where_ + ": " + complaint);
     }
-    void needView(const std::string& label) { expect(findView(rules_, label) != nullptr, "there is no view " + label); }
-    void needItem(int item) { expect(handsOut(rules_, item), "nothing hands out item " + std::to_string(item)); }
+    void needView(const std::string& label) {
+        expect(findView(rules_, label) != nullptr, "there is no view " + label);
+    }
+    void needItem(int item) {
+        expect(handsOut(rules_, item), "nothing hands out item " + std::to_string(item));
+    }
     void writes(const Key& key) {
         expect(isCounterKey(key.name), "the save cannot hold " + key.name);
         written_.insert(key.name);
@@ -61,11 +66,13 @@ private:
         where_ = view.label;
         clip_ = nullptr;
         expect(findView(rules_, view.label) == &view, "is there twice");
-        if (view.kind == ViewDef::Kind::closeUp || view.kind == ViewDef::Kind::special) needView(view.backView);
+        if (view.kind == ViewDef::Kind::closeUp || view.kind == ViewDef::Kind::special)
+            needView(view.backView);
         if (view.kind == ViewDef::Kind::special) {
             expect(findSpecialPuzzle(rules_, view.label) != nullptr, "has no special puzzle");
         }
-        for (const std::string& name : view.clips) expect(findClip(rules_, name) != nullptr, "there is no clip " + name);
+        for (const std::string& name : view.clips)
+            expect(findClip(rules_, name) != nullptr, "there is no clip " + name);
         for (const ViewPickUp& pickUp : view.pickUps) check(pickUp.offer);
         for (const HotspotRule& rule : view.hotspotRules) {
             reads(rule.condition);
@@ -81,7 +88,8 @@ private:
         clip_ = &clip;
         expect(findClip(rules_, clip.name) == &clip, "is there twice");
         const ViewDef* view = findView(rules_, clip.view);
-        expect(view && std::ranges::count(view->clips, clip.name) == 1, "is not bound by its view " + clip.view);
+        expect(view && std::ranges::count(view->clips, clip.name) == 1,
+               "is not bound by its view " + clip.view);
         expect(hasScriptOn(clip, lastFrame), "has no script on its last frame");
         for (const FrameScript& script : clip.scripts) checkSteps(script.steps);
     }
@@ -136,7 +144,8 @@ private:
         });
     }
     void check(const GoTo& step) {
-        expect(clip_ && hasScriptOn(*clip_, step.frame), "no script waits on frame " + std::to_string(step.frame));
+        expect(clip_ && hasScriptOn(*clip_, step.frame),
+               "no script waits on frame " + std::to_string(step.frame));
     }
     void check(const SetKey& step) { writes(step.key); }
     void check(const ClickMover& mover) { writes(mover.key); }
@@ -180,6 +189,8 @@ private:
 
 }  // namespace
 
-std::vector<std::string> checkRules(const LevelRules& rules) { return Checker(rules).faults(); }
+std::vector<std::string> checkRules(const LevelRules& rules) {
+    return Checker(rules).faults();
+}
 
 }  // namespace zandrel

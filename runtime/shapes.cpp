@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace zandrel::rules {
 namespace {
@@ -54,11 +55,14 @@ void Place::require(bool sound, const std::string& complaint) const {
     if (!sound) throw std::logic_error(view_.label + ": " + complaint);
 }
 
-int Place::raise(const Key& counter) { return ++reached_[counter.name]; }
+int Place::raise(const Key& counter) {
+    return ++reached_[counter.name];
+}
 
 Place::Stage& Place::addStage(std::optional<Condition> done, Steps waiting) {
     require(nextFrame_.has_value(), "a further stage needs then(frame)");
-    stages_.push_back({.frame = nextFrame_.value_or(1), .done = std::move(done), .waiting = std::move(waiting)});
+    stages_.push_back(
+        {.frame = nextFrame_.value_or(1), .done = std::move(done), .waiting = std::move(waiting)});
     nextFrame_.reset();
     return stages_.back();
 }
@@ -80,7 +84,9 @@ Place& Place::opensOnTap() {
     return *this;
 }
 
-Place& Place::opensOnDrop(Item dropped) { return opensOnDrop(dropped, hit(dropped.number)); }
+Place& Place::opensOnDrop(Item dropped) {
+    return opensOnDrop(dropped, hit(dropped.number));
+}
 
 Place& Place::opensOnDrop(Item dropped, Key flag) {
     const int frame = addStage(flag >= 1, {}).frame;
@@ -129,15 +135,16 @@ Place& Place::buttonSequence(int buttons, std::vector<int> order, const Key& clu
 Place& Place::buttonSequence(int buttons, std::vector<int> order, const Condition& listen) {
     const int doneValue = raise(counter_);
     const Condition done = counter_ >= doneValue;
-    addStage(done, {arm(ButtonSequence{buttons, std::move(order), listen, counter_, doneValue})}).hint = listen;
+    addStage(done, {arm(ButtonSequence{buttons, std::move(order), listen, counter_, doneValue})}).hint =
+        listen;
     return onEntry({when(done, {showFrame("loadMc1", lastFrame)}).otherwise({showFrame("loadMc1", 1)})});
 }
 
-Place& Place::machine(AnyMachine keyboard, Condition solved) {
+Place& Place::solvedBy(std::shared_ptr<const MachineRules> keyboard, Condition solved) {
     for (const auto& term : solved.terms) {
         if (const auto* test = std::get_if<KeyTerm>(&term)) reached_[test->key.name] = test->value;
     }
-    addStage(std::move(solved), {Step{ClipMachine{std::move(keyboard.rules)}}});
+    addStage(std::move(solved), {Step{ClipMachine{std::move(keyboard)}}});
     return *this;
 }
 
@@ -159,14 +166,14 @@ Place& Place::then(int frame) {
     return *this;
 }
 
-Place& Place::gate(AnyMachine board, const std::string& specialView) {
+Place& Place::gate(std::shared_ptr<const MachineRules> board, const std::string& specialView) {
     const Condition before = lastStage().done.value_or(Condition{});
     require(!before.terms.empty(), "a gate follows a stage that sets a key");
     const Key entry = std::get<KeyTerm>(before.terms.back()).key;
     then(gateFrame).addStage(std::nullopt, {Step{SpecialPuzzleGate{entry, specialView}}});
     rows_.views.push_back({.label = specialView, .kind = ViewDef::Kind::special, .backView = view_.backView});
     rows_.specialPuzzles.push_back({.view = specialView,
-                                    .machine = std::move(board.rules),
+                                    .machine = std::move(board),
                                     .returnView = view_.label,
                                     .returnsOnlyFromItsView = specialView == "zoom61"});
     return *this;
@@ -215,14 +222,18 @@ Place& Place::specialBackView(std::string room) {
 
 // ---- The clip's last frame
 
-Place& Place::gives(Item reward) { return gives(reward, counter_); }
+Place& Place::gives(Item reward) {
+    return gives(reward, counter_);
+}
 
 Place& Place::gives(Item reward, const Key& counter) {
     rewards_.push_back({reward.number, counter, raise(counter)});
     return atEnd({Step{rewards_.back()}});
 }
 
-Place& Place::usesUp(Item held) { return atEnd({removeItem(held)}); }
+Place& Place::usesUp(Item held) {
+    return atEnd({removeItem(held)});
+}
 
 Place& Place::leadsTo(std::string label, const Condition& provided) {
     return atEnd({when(on(view_.label) && provided, {enter(std::move(label))})});
@@ -240,8 +251,12 @@ Place& Place::atEnd(Steps steps) {
 
 // ---- The view
 
-Place& Place::seen() { return onEntry({set(counter_, raise(counter_))}); }
-Place& Place::holds(Item loose) { return holds(loose, counter_); }
+Place& Place::seen() {
+    return onEntry({set(counter_, raise(counter_))});
+}
+Place& Place::holds(Item loose) {
+    return holds(loose, counter_);
+}
 
 Place& Place::holds(Item loose, const Key& counter) {
     const std::string element = "obj" + std::to_string(loose.number);
@@ -323,7 +338,8 @@ Steps Place::arrivalAfter(const Stage& stage, const std::vector<DropRule>& allDr
             if (rule.item == *stage.tool) uses.push_back(rule.flag);
         }
         const Item tool = item(*stage.tool);
-        steps.push_back(when(stage.toolSpent.value_or(allOf(uses)), {removeItem(tool)}).otherwise({showItem(tool)}));
+        steps.push_back(
+            when(stage.toolSpent.value_or(allOf(uses)), {removeItem(tool)}).otherwise({showItem(tool)}));
     }
     return steps;
 }
@@ -337,8 +353,10 @@ std::vector<FrameScript> Place::scripts(const std::vector<DropRule>& allDrops) c
         append(steps, stage.first);
         if (stage.hint) steps.push_back(rules::hintWhile(*stage.hint));
         if (stage.done) {
-            Choice choice = when(*stage.done, {goTo(i + 1 < stages_.size() ? stages_[i + 1].frame : lastFrame)});
-            if (!stage.waiting.empty()) choice = choice.elseWhen(stage.ready.value_or(Condition{}), stage.waiting);
+            Choice choice =
+                when(*stage.done, {goTo(i + 1 < stages_.size() ? stages_[i + 1].frame : lastFrame)});
+            if (!stage.waiting.empty())
+                choice = choice.elseWhen(stage.ready.value_or(Condition{}), stage.waiting);
             steps.push_back(choice);
         } else {
             append(steps, stage.waiting);
@@ -392,7 +410,8 @@ LevelRules level(int number, const std::vector<Place>& places) {
         if (auto scripts = place.scripts(rules.drops); !scripts.empty()) {
             rules.clips.push_back({place.clip_, view.label, std::move(scripts)});
             viewOf(rules, view.label).clips.push_back(place.clip_);
-            for (const std::string& other : place.copiedIn_) viewOf(rules, other).clips.push_back(place.clip_);
+            for (const std::string& other : place.copiedIn_)
+                viewOf(rules, other).clips.push_back(place.clip_);
         }
         if (view.kind == ViewDef::Kind::examine) continue;
 

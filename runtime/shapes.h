@@ -2,28 +2,15 @@
 // `level` turns the list into the plain rows of rules.h. levels/README.md is the guide.
 #pragma once
 
-#include <concepts>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "runtime/machine.h"
 #include "runtime/vocabulary.h"
 
 namespace zandrel::rules {
-
-// Takes a machine's rules by value or already shared.
-struct AnyMachine {
-    template <std::derived_from<MachineRules> Rules>
-    AnyMachine(Rules data) : rules(std::make_shared<const Rules>(std::move(data))) {}  // NOLINT
-    template <std::derived_from<MachineRules> Rules>
-    AnyMachine(std::shared_ptr<Rules> shared) : rules(std::move(shared)) {}  // NOLINT
-
-    std::shared_ptr<const MachineRules> rules;
-};
 
 // One view and its clip. "zoom7" owns the clip `zm7_mc` and the counter `puzzle7`, "iner2" owns `in2_mc`
 // and `puzzlein2`. Whatever raises a counter takes its next value, in the order told.
@@ -38,20 +25,20 @@ public:
     Place& dialLock(std::vector<int> answer, const Key& clue);
     Place& buttonSequence(int buttons, std::vector<int> order, const Key& clue);
     Place& buttonSequence(int buttons, std::vector<int> order, const Condition& listen);
-    Place& machine(AnyMachine keyboard, Condition solved);
+    Place& solvedBy(std::shared_ptr<const MachineRules> keyboard, Condition solved);
     Place& opensItself(Condition cause);  // plays once, when first seen after the cause
     Place& follows(Condition cause);      // is simply found further on, after something done elsewhere
     Place& then(int frame);
     // A stage on frame 3 that leads into the special view, which returns here.
-    Place& gate(AnyMachine board, const std::string& specialView = "zoom61");
+    Place& gate(std::shared_ptr<const MachineRules> board, const std::string& specialView = "zoom61");
 
     // ---- About the stage just told
     Place& keepsTool();  // the dropped item comes back until every drop that takes it is made
     Place& keepsToolUntil(Condition spent);
-    Place& onlyWhen(Condition ready);       // it is not armed before
-    Place& clueKnownWhen(Condition known);  // sets its clue key, which nothing else does
-    Place& hintWhile(Condition offered);    // instead of "while its clue key is 1"
-    Place& first(Steps steps);              // more steps, ahead of the stage's own
+    Place& onlyWhen(Condition ready);          // it is not armed before
+    Place& clueKnownWhen(Condition known);     // sets its clue key, which nothing else does
+    Place& hintWhile(Condition offered);       // instead of "while its clue key is 1"
+    Place& first(Steps steps);                 // more steps, ahead of the stage's own
     Place& specialBackView(std::string room);  // of a gate, when it is not this close-up's room
 
     // ---- The clip's last frame

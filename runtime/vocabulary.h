@@ -21,11 +21,11 @@ struct Item {
 };
 Item item(int number);
 
-Key puzzle(int number);            // "puzzle3"
-Key puzzlein(int number);          // "puzzlein3"
-Key hit(int number);               // "i3_hit"
-Key hit(int number, int suffix);   // "i15_hit2"
-Condition on(std::string label);   // that view is showing
+Key puzzle(int number);                         // "puzzle3"
+Key puzzlein(int number);                       // "puzzlein3"
+Key hit(int number);                            // "i3_hit"
+Key hit(int number, int suffix);                // "i15_hit2"
+Condition on(std::string label);                // that view is showing
 Condition allOf(const std::vector<Key>& keys);  // each is at least 1
 
 Step goTo(int frame);
