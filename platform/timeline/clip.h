@@ -2,12 +2,15 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/timeline/element.h"
+#include "platform/timeline/group.h"
 
 namespace zandrel {
 
@@ -20,18 +23,27 @@ struct PointerEvent {
     Point at;      // on the stage
 };
 
-class Clip : public Element {
+// The art lacks something that the code was promised.
+class MissingElement : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Clip : public Group {
 public:
     using Script = std::function<void()>;
     using Handler = std::function<void(const PointerEvent&)>;
 
+    // Clips are made by the stage and by other clips.
+    Clip(Stage& stage, std::shared_ptr<const Package> package, const ClipSymbol& symbol);
+
     // Frames count from 1. A frame beyond either end means that end; an unknown label does nothing.
-    int currentFrame() const;
-    int totalFrames() const;
+    int currentFrame() const { return frame_; }
+    int totalFrames() const { return symbol_.frames; }
     std::string_view currentLabel() const;  // of this frame, or the nearest labelled one before it
     std::optional<int> frameOf(std::string_view label) const;
-    const ClipSymbol& symbol() const;
-    bool playing() const;
+    const ClipSymbol& symbol() const { return symbol_; }
+    bool playing() const { return playing_; }
 
     // Going to the frame already shown makes nothing afresh and runs no script.
     void gotoAndStop(int frame);
@@ -70,17 +82,58 @@ public:
 
     // With its own input off a clip is never a target. With its children's off, a hit on any of them
     // is a hit on the clip itself. With both off the pointer passes through to what lies beneath.
-    void setMouseEnabled(bool enabled);
-    void setMouseChildren(bool enabled);
-    bool mouseEnabled() const;
-    bool mouseChildren() const;
-    void setButtonMode(bool handCursor);
-    bool buttonMode() const;
+    void setMouseEnabled(bool enabled) { mouseEnabled_ = enabled; }
+    void setMouseChildren(bool enabled) { mouseChildren_ = enabled; }
+    bool mouseEnabled() const { return mouseEnabled_; }
+    bool mouseChildren() const { return mouseChildren_; }
+    void setButtonMode(bool handCursor) { buttonMode_ = handCursor; }
+    bool buttonMode() const { return buttonMode_; }
 
     // Follows the pointer by the point that was grabbed, freely or within a box of its holder. The
     // dragged clip is still hit, and the release that ends a drag is no click on what lies beneath.
-    void startDrag(std::optional<Rect> within = std::nullopt);
+    // `within` confines the clip's position. A drag ends by itself when the pointer is let go.
+    void startDrag(std::optional<Rect> within = std::nullopt, std::function<void()> onMove = {});
     void stopDrag();
+
+private:
+    friend class Group;
+    friend class Playback;
+    friend class PointerRouter;
+    friend class Stage;
+
+    // Code is shared, so that it may rebind or unbind itself while it runs.
+    struct BoundScript {
+        std::shared_ptr<const Script> code;
+        bool duringMove = false;
+    };
+    struct BoundHandler {
+        Pointer kind;
+        std::string name;
+        std::shared_ptr<const Handler> code;
+    };
+
+    Rect boundsUnder(const Matrix& map) const override;
+    bool covers(Point local) const override;
+    Clip* targetAt(Point local, Clip* owner) override;
+    Clip* asClip() override { return this; }
+
+    void begin();
+    void step();
+    void show(int frame, Arrival arrival);
+    void bind(int frame, Script script, bool duringMove);
+    void runScript();
+    void dispatch(Pointer kind, const PointerEvent& event);
+
+    const ClipSymbol& symbol_;
+    std::map<int, BoundScript> scripts_;
+    std::vector<BoundHandler> handlers_;
+    int frame_ = 1;
+    unsigned ticket_ = 0;  // only the queued script that carries this number is still wanted
+    bool playing_ = false;
+    bool enlisted_ = false;  // with Playback
+    bool mouseEnabled_ = true;
+    bool mouseChildren_ = true;
+    bool buttonMode_ = false;
 };
 
 }  // namespace zandrel

@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "platform/timeline/clip.h"
-#include "platform/timers/timers.h"
 
 namespace zandrel {
 
@@ -25,15 +24,12 @@ private:
     Rect travel() const;
     void grab(const PointerEvent& event);
     void follow();
-    void letGo();
 
-    Stage& stage_;
     Handle<Clip> art_;
     Handle<Clip> track_;
     Handle<Clip> thumb_;
     std::function<void(double)> onScroll_;
     double fraction_ = 0;
-    Timers timers_;
 };
 
 }  // namespace zandrel

@@ -6,9 +6,13 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/packages/package.h"
 #include "platform/timeline/clip.h"
+#include "platform/timeline/playback.h"
+#include "platform/timeline/pointer_router.h"
+#include "platform/timers/scheduler.h"
 
 namespace zandrel {
 
@@ -16,8 +20,14 @@ class Canvas;
 
 class Stage {
 public:
-    Clip& root();
-    Point pointer() const;
+    Stage();
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    Clip& root() { return *root_; }
+    Point pointer() const { return pointer_.position(); }
+    std::chrono::milliseconds now() const { return scheduler_.now(); }  // game time since the start
 
     // A library clip of a package, by symbol name; an empty name gives the package's root. The clip
     // keeps its package alive.
@@ -40,8 +50,26 @@ public:
     bool atRest() const;
     // How long the front end may sleep; nothing when only input can change anything.
     std::optional<std::chrono::milliseconds> timeToNextWork() const;
-    bool needsDrawing() const;
+    bool needsDrawing() const { return changed_; }
     void draw(Canvas& canvas);
+
+private:
+    friend class Clip;
+    friend class Element;
+    friend class Group;
+    friend class Timers;
+
+    std::optional<std::chrono::milliseconds> nextWork(bool clipsNeedFrames) const;
+    void releaseWaiting();
+
+    // First, since anything below may own timers.
+    Scheduler scheduler_;
+    Playback playback_;
+    PointerRouter pointer_;
+    std::vector<std::shared_ptr<void>> toRelease_;
+    std::shared_ptr<Clip> root_;
+    bool inEvent_ = false;
+    bool changed_ = true;
 };
 
 }  // namespace zandrel

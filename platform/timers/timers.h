@@ -11,6 +11,7 @@
 namespace zandrel {
 
 class Element;
+class Scheduler;
 class Stage;
 
 // Where a tween takes an element; what is not given stays as it is.
@@ -40,6 +41,9 @@ public:
 
     void cancel(Id id);
     void cancelAll();
+
+private:
+    Scheduler& scheduler_;
 };
 
 }  // namespace zandrel

@@ -1,0 +1,40 @@
+// A picture in memory.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace zandrel {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;  // 0xAARRGGBB with the colour multiplied by alpha, row after row
+
+    Image() = default;
+    Image(int width, int height, std::uint32_t colour = 0)
+        : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, colour) {}
+
+    std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const std::uint32_t& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+    friend bool operator==(const Image&, const Image&) = default;
+};
+
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+// Half as wide and high, rounded up; each pixel is the mean of four.
+Image halved(const Image& image);
+
+// Ignores alpha. Throws std::runtime_error if the file cannot be written.
+void writePng(const Image& image, const std::filesystem::path& file);
+
+}  // namespace zandrel
