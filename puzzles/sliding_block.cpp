@@ -48,7 +48,7 @@ public:
     void leave() override { host_.timers().cancel(std::exchange(sliding_, 0)); }
 
     bool showsGoal() const override {
-        return !blocks_.empty() && blocks_.back().box.overlaps(Puzzle::boxOf(puzzle_.goal));
+        return !blocks_.empty() && blocks_.back().box.overlaps(puzzle_.goalBox());
     }
 
 private:

@@ -35,6 +35,8 @@ struct SlidingBlockPuzzle {
 
     // In pixels from the tray's top left corner.
     static Rect boxOf(const Cells& cells);
+    // Only the middle of the goal's cells, so that the block is seen to arrive.
+    Rect goalBox() const { return boxOf(goal).grown(-0.45 * pitch); }
 
     std::unique_ptr<Machine> makeMachine(MachineHost& host) const;
 };
