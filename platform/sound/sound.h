@@ -8,6 +8,9 @@ namespace zandrel {
 
 class Package;
 
+// Sounds are baked at this rate and mixed at it, so that none is resampled when it is loaded.
+inline constexpr int soundSampleRate = 24000;
+
 class Sound {
 public:
     using Channel = std::uint64_t;  // 0 names nothing

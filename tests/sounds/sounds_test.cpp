@@ -47,16 +47,19 @@ TEST(Sounds, TheMusicLoopsWithoutAClickOrAGap) {
     const std::size_t seam = samplesPerSecond;
     std::rotate(samples.begin(), samples.end() - seam, samples.end());
     std::vector<double> bends(2 * seam);
-    for (std::size_t i = 4; i < bends.size(); ++i) bends[i] = samples[i] - 2 * samples[i - 2] + samples[i - 4];
-    EXPECT_LE(peakOf(std::span(bends).subspan(seam, 4)), 2 * peakOf(std::span(bends).subspan(seam - 400, 400)));
+    for (std::size_t i = 4; i < bends.size(); ++i)
+        bends[i] = samples[i] - 2 * samples[i - 2] + samples[i - 4];
+    EXPECT_LE(peakOf(std::span(bends).subspan(seam, 4)),
+              2 * peakOf(std::span(bends).subspan(seam - 400, 400)));
     EXPECT_GT(peakOf(std::span(samples).subspan(seam - 400, 400)), 0.02);
 }
 
 TEST(Sounds, AMistakeInAScoreIsReportedWithItsLine) {
     const TemporaryFolder art;
     art.write("sounds/instruments.toml", "bell = { partials = [[1, 1]], attack = 0.01, release = 0.1 }");
-    for (const std::string part : {R"(instrument = "bell", notes = "H4")", R"(instrument = "gong", notes = "A4")",
-                                   R"(instrument = "bell", notes = "A4 - | A4 |")"}) {
+    for (const std::string part :
+         {R"(instrument = "bell", notes = "H4")", R"(instrument = "gong", notes = "A4")",
+          R"(instrument = "bell", notes = "A4 - | A4 |")"}) {
         art.write("sounds/sounds.toml", "[ding]\nstep = 0.1\npeak = 0.5\nparts = [{" + part + "}]");
         Sources sources;
         EXPECT_THAT([&] { synthesiseSounds(sources, art.path()); },

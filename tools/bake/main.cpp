@@ -7,6 +7,7 @@
 #include "tools/bake/core/package_builder.h"
 #include "tools/bake/core/source.h"
 #include "tools/bake/interface/main_package.h"
+#include "tools/bake/sound/sounds.h"
 
 namespace zandrel::bake {
 namespace {
@@ -48,6 +49,7 @@ void bakePackage(const Options& options, const std::function<void(PackageBuilder
 void bakeMainPackage(const Options& options) {
     bakePackage(options, [&](PackageBuilder& package, Sources& sources) {
         addMainPackage(package, sources, options.source / "art");
+        addSounds(package, sources, options.source / "art");
     });
 }
 

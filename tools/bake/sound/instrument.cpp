@@ -34,7 +34,8 @@ Instrument::Instrument(const Table& settings)
     settings.allowOnly({"partials", "noise", "attack", "decay", "damping", "release", "chorus", "glide"});
     for (const Point partial : settings.points("partials")) partials_.push_back({partial.x, partial.y});
     if (partials_.empty()) settings.fail("an instrument needs partials");
-    if (attack_ <= 0 || release_ <= 0) settings.fail("attack and release must be above 0, or notes will click");
+    if (attack_ <= 0 || release_ <= 0)
+        settings.fail("attack and release must be above 0, or notes will click");
 }
 
 void Instrument::play(const Note& note, Frame gain, Audio& audio) const {
@@ -57,7 +58,8 @@ void Instrument::play(const Note& note, Frame gain, Audio& audio) const {
             }
         }
         for (std::size_t i = 0; i < count; ++i) {
-            audio[first + i][side] += wave[i] * gain[side] * envelope(static_cast<double>(i) * tick, note.length);
+            audio[first + i][side] +=
+                wave[i] * gain[side] * envelope(static_cast<double>(i) * tick, note.length);
         }
     }
 }

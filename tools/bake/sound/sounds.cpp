@@ -109,7 +109,8 @@ std::map<std::string, Audio> synthesiseSounds(Sources& sources, const std::files
 }
 
 void addSounds(PackageBuilder& package, Sources& sources, const std::filesystem::path& artFolder) {
-    for (const auto& [name, audio] : synthesiseSounds(sources, artFolder)) package.sound(name, encodeWav(audio));
+    for (const auto& [name, audio] : synthesiseSounds(sources, artFolder))
+        package.sound(name, encodeWav(audio));
 }
 
 }  // namespace zandrel::bake
