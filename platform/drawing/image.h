@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 namespace zandrel {
@@ -30,6 +31,15 @@ struct PixelBox {
 
     bool empty() const { return width <= 0 || height <= 0; }
 };
+
+// An image without pixels for what is no WebP picture, or an unreasonably large one.
+Image decodeWebp(std::span<const std::uint8_t> file);
+
+// The part of the box that lies outside the image is clear.
+Image cropped(const Image& image, const PixelBox& box);
+
+// The image's shape, spread and softened. It is larger by twice the radius on every side.
+Image haloOf(const Image& image, int radius);
 
 // Half as wide and high, rounded up; each pixel is the mean of four.
 Image halved(const Image& image);
