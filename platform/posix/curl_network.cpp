@@ -205,11 +205,4 @@ void CurlNetwork::poll(std::chrono::milliseconds patience) {
     for (const auto& transfer : open) transfer->report();
 }
 
-std::string fileAddress(const std::filesystem::path& path) {
-    const Url url(curl_url(), curl_url_cleanup);
-    curl_url_set(url.get(), CURLUPART_SCHEME, "file", 0);
-    curl_url_set(url.get(), CURLUPART_PATH, std::filesystem::absolute(path).c_str(), CURLU_URLENCODE);
-    return partOf(url, CURLUPART_URL);
-}
-
 }  // namespace zandrel

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/network/file_address.h"
 #include "platform/network/network.h"
 
 namespace zandrel {
@@ -44,8 +45,5 @@ private:
     std::shared_ptr<void> multi_;  // shared with the transfers, which may outlive the network
     std::vector<std::weak_ptr<Transfer>> transfers_;
 };
-
-// The file address of a path, with what an address cannot hold escaped.
-std::string fileAddress(const std::filesystem::path& path);
 
 }  // namespace zandrel

@@ -1,0 +1,29 @@
+// What breaks into play: the app's lifecycle and the pause popup, the back key and the exit dialog.
+#pragma once
+
+#include "platform/platform.h"
+#include "shell/level_container.h"
+
+namespace zandrel {
+
+class Interruptions {
+public:
+    Interruptions(Platform& platform, ShellView& view, LevelContainer& container, LevelHost& host)
+        : platform_(platform), view_(view), container_(container), host_(host) {}
+
+    void onLifecycle(LifecycleEvent event);
+    // Stops the level's clock and shows the pause popup, where the screen has one.
+    void pause();
+
+private:
+    void resume();
+    void openExitDialog();
+    void confirmExit();
+
+    Platform& platform_;
+    ShellView& view_;
+    LevelContainer& container_;
+    LevelHost& host_;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,35 @@
+// The pages of level buttons. A tap leads to the coming-soon notice, the unlock dialog or the level.
+#pragma once
+
+#include "shell/coin_dialog.h"
+#include "shell/level_loader.h"
+#include "shell/outward_links.h"
+
+namespace zandrel {
+
+class LevelSelect {
+public:
+    LevelSelect(ShellView& view, PlayerProfile& profile, const LevelCatalogue& catalogue, Wallet& wallet,
+                CoinDialog& unlockDialog, LevelLoader& loader, OutwardLinks& links);
+
+    // Once the level-select screen shows.
+    void setUp();
+
+private:
+    void showPage(int page);
+    void restatus_applevelsnumberbtn();        // brings the page's level buttons up to date
+    void app_levelgameplaybtn_fun(int level);  // a tap on one of them
+    void buy(int level);
+    bool exists(int level) const { return catalogue_.gameMcsrcArr.contains(level); }
+    Clip& pages() const { return view_.child("stagelevels"); }
+
+    ShellView& view_;
+    PlayerProfile& profile_;
+    const LevelCatalogue& catalogue_;
+    Wallet& wallet_;
+    CoinDialog& unlockDialog_;
+    LevelLoader& loader_;
+    OutwardLinks& links_;
+};
+
+}  // namespace zandrel
