@@ -1,0 +1,27 @@
+// A press on an inventory slot: it names the item, then examines it or drags it to a drop.
+#pragma once
+
+#include "runtime/drops.h"
+#include "runtime/navigation.h"
+
+namespace zandrel {
+
+class Dragging {
+public:
+    Dragging(PlayContext& play, Inventory& inventory, Navigation& navigation);
+    void stop();
+
+private:
+    void downFun(int slot);
+    void upFun();
+    void sendHome();
+
+    PlayContext& play_;
+    Inventory& inventory_;
+    Navigation& navigation_;
+    Drops drops_;
+    int dragged_ = 0;  // the slot that follows the pointer
+    Point home_;
+};
+
+}  // namespace zandrel
