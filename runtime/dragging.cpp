@@ -24,6 +24,15 @@ void Dragging::stop() {
     sendHome();
     for (int number = 1; number <= inventorySlots; ++number) unbindButton(&inventory_.slot(number));
     play_.gameMc.off(Pointer::release, "upFun");
+    leaveStage();
+}
+
+// The stage outlives a level that is destroyed without a teardown.
+Dragging::~Dragging() {
+    leaveStage();
+}
+
+void Dragging::leaveStage() {
     for (const Pointer kind : {Pointer::release, Pointer::cancel}) play_.stage.root().off(kind, "upFun1");
 }
 

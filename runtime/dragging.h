@@ -9,12 +9,17 @@ namespace zandrel {
 class Dragging {
 public:
     Dragging(PlayContext& play, Inventory& inventory, Navigation& navigation);
+    ~Dragging();
+    Dragging(const Dragging&) = delete;
+    Dragging& operator=(const Dragging&) = delete;
+
     void stop();
 
 private:
     void downFun(int slot);
     void upFun();
     void sendHome();
+    void leaveStage();
 
     PlayContext& play_;
     Inventory& inventory_;
