@@ -46,6 +46,8 @@ struct Configuration {
     std::array<int, 5> App_rewardstarcoinsarr = {75, 85, 95, 105, 115};
     // The daily gift is one of these, each as likely as any other.
     std::array<int, 12> mc_giftbox_animarr = {40, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140};
+
+    friend bool operator==(const Configuration&, const Configuration&) = default;
 };
 
 }  // namespace zandrel

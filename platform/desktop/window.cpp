@@ -1,0 +1,103 @@
+#include "platform/desktop/window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+namespace zandrel {
+namespace {
+
+// The pictures hold no more detail than this; a larger window has the painting stretched.
+constexpr SDL_Point largestPainting{1920, 1200};
+
+SDL_Window* openWindow(bool fullScreen) {
+    SDL_Rect screen{0, 0, 800, 480};
+    SDL_GetDisplayUsableBounds(0, &screen);
+    // Whole quarters of the stage's size, as many as leave some room around the window.
+    const double room = 0.9 * std::min(screen.w / stageBounds.width, screen.h / stageBounds.height);
+    const double scale = std::clamp(std::floor(room * 4) / 4, 1.0, 2.0);
+    SDL_Window* window = SDL_CreateWindow(
+        "Zandrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        static_cast<int>(stageBounds.width * scale), static_cast<int>(stageBounds.height * scale),
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    if (!window) throw SdlError("cannot open a window");
+    SDL_SetWindowMinimumSize(window, 400, 240);
+    return window;
+}
+
+// The graphics driver is only of use for stretching. Where X11 can take the painting as it is, leaving
+// the driver unloaded saves more memory than the whole game needs.
+bool canDoWithoutGraphicsDriver() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return false;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect screen{};
+        SDL_GetDisplayBounds(display, &screen);
+        if (screen.w > largestPainting.x || screen.h > largestPainting.y) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Window::Window(bool fullScreen)
+    : window_(nullptr, SDL_DestroyWindow),
+      renderer_(nullptr, SDL_DestroyRenderer),
+      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor) {
+    if (canDoWithoutGraphicsDriver()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    window_.reset(openWindow(fullScreen));
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!renderer_) throw SdlError("cannot draw in the window");
+    // Nothing is typed, and an input method would swallow Escape.
+    SDL_StopTextInput();
+}
+
+bool Window::needsDrawing(const Stage& stage) const {
+    const bool minimised = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
+    return !minimised && (invalid_ || stage.needsDrawing());
+}
+
+SDL_Point Window::paintingSize() const {
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+    return {std::clamp(size.x, 1, largestPainting.x), std::clamp(size.y, 1, largestPainting.y)};
+}
+
+void Window::draw(Stage& stage) {
+    const auto [width, height] = paintingSize();
+    const Image& image = painter_.image();
+    const bool afresh = std::exchange(invalid_, false) || width != image.width || height != image.height;
+    PixelBox changed = painter_.paint(stage, width, height);
+    if (afresh) {
+        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, width, height));
+        changed = {0, 0, width, height};
+    }
+    if (changed.empty()) return;
+
+    const SDL_Rect box{changed.x, changed.y, changed.width, changed.height};
+    SDL_UpdateTexture(texture_.get(), &box, &image.at(box.x, box.y), width * int{sizeof(std::uint32_t)});
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer_.get());
+}
+
+Point Window::toStage(int x, int y) const {
+    SDL_Point size{1, 1};
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return {(x + 0.5) * stageBounds.width / size.x, (y + 0.5) * stageBounds.height / size.y};
+}
+
+void Window::showHand(bool hand) {
+    SDL_Cursor* wanted = hand && hand_ ? hand_.get() : SDL_GetDefaultCursor();
+    if (wanted != SDL_GetCursor()) SDL_SetCursor(wanted);
+}
+
+void Window::toggleFullScreen() {
+    const bool fullScreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_.get(), fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace zandrel

@@ -1,0 +1,33 @@
+// The window, over which the stage is stretched.
+#pragma once
+
+#include "platform/desktop/sdl.h"
+#include "platform/drawing/painter.h"
+
+namespace zandrel {
+
+class Window {
+public:
+    explicit Window(bool fullScreen);
+
+    // After the window was resized or uncovered it must be drawn, even if the stage has not changed.
+    void invalidate() { invalid_ = true; }
+    bool needsDrawing(const Stage& stage) const;
+    void draw(Stage& stage);
+
+    Point toStage(int x, int y) const;
+    void showHand(bool hand);
+    void toggleFullScreen();
+
+private:
+    SDL_Point paintingSize() const;
+
+    SdlOwned<SDL_Window> window_;
+    SdlOwned<SDL_Renderer> renderer_;
+    SdlOwned<SDL_Texture> texture_{nullptr, SDL_DestroyTexture};
+    SdlOwned<SDL_Cursor> hand_;
+    Painter painter_;
+    bool invalid_ = true;
+};
+
+}  // namespace zandrel
