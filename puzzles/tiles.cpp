@@ -40,10 +40,6 @@ bool lists(const Neighbours& neighbours, int tile, int other) {
     return std::ranges::find(list, other) != list.end();
 }
 
-std::string numbered(std::string_view prefix, int number) {
-    return std::string(prefix) + std::to_string(number);
-}
-
 void armButton(Clip& button, std::function<void()> action, Pointer kind) {
     button.setButtonMode(true);
     button.off(kind, handlerName);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/elements.h"
 #include "runtime/machine.h"
 
 namespace zandrel {
@@ -26,9 +27,6 @@ Neighbours allLinked(int count);
 // Each tile lists those beside, above and below it on a grid numbered row by row.
 Neighbours gridLinked(int columns, int rows);
 bool lists(const Neighbours& neighbours, int tile, int other);
-
-// An instance name such as "i7".
-std::string numbered(std::string_view prefix, int number);
 
 // Makes the clip a button of a machine. Arming it again replaces the action.
 void armButton(Clip& button, std::function<void()> action, Pointer kind = Pointer::click);

@@ -13,8 +13,9 @@ LevelContainer::~LevelContainer() {
 
 bool LevelContainer::enter(int number, std::shared_ptr<const Package> package,
                            const LevelFactory& makeLevel) {
+    if (package->description().root.empty()) return false;
     const auto root = platform_.stage.make(std::move(package));
-    Clip* gameMc = root ? root->find("gamecontainer.gameMc") : nullptr;
+    Clip* gameMc = root->find("gamecontainer.gameMc");
     if (gameMc == nullptr) return false;
 
     root->gotoAndStop(1);

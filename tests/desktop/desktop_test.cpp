@@ -32,8 +32,6 @@ void finger(SDL_EventType type, SDL_FingerID id, float x) {
 // A stage that is one big button, and a game that takes notes.
 class DesktopTest : public testing::Test, public Application {
 protected:
-    static void SetUpTestSuite() { useDrivers("dummy"); }
-
     DesktopTest() {
         const auto button =
             stage.make(Package::of({"button", {{"button", ClipSymbol{.area = stageBounds}}}}));
@@ -46,8 +44,13 @@ protected:
 
     void onLifecycle(LifecycleEvent event) override { events.push_back(event); }
 
+    Desktop open() {
+        useDrivers("dummy");
+        return Desktop({.storage = folder.path(), .idleAfter = 300ms});
+    }
+
     TemporaryFolder folder;
-    Desktop desktop{{.storage = folder.path(), .idleAfter = 300ms}};
+    Desktop desktop = open();
     Stage& stage = desktop.platform().stage;
     std::vector<double> presses;
     std::vector<double> clicks;

@@ -12,6 +12,7 @@ class BlindCanvas final : public Canvas {
 };
 
 void play(const std::shared_ptr<const Package>& package) {
+    if (package->description().root.empty()) return;  // a mere library, which the shell turns down
     Stage stage;
     const auto root = stage.make(package);
     stage.run([&] {
