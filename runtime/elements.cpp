@@ -41,9 +41,7 @@ void bindButton(Clip* clip, Pointer kind, std::function<void()> action) {
     if (!clip) return;
     unbindButton(clip);
     clip->setButtonMode(true);
-    // The action is copied for the call, since it may unbind its own button.
-    clip->on(kind, buttonHandler,
-             [action = std::move(action)](const PointerEvent&) { std::function<void()>{action}(); });
+    clip->on(kind, buttonHandler, [action = std::move(action)](const PointerEvent&) { action(); });
 }
 
 void unbindButton(Clip* clip) {

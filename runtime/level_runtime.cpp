@@ -40,6 +40,8 @@ void LevelRuntime::init(Clip& gameMc, LevelHost& host) {
     gameMc.addFrameScript(1, [this] {
         if (!released_) showTitle();
     });
+    if (const auto frame = gameMc.frameOf("inst"))
+        gameMc.addFrameHandler(*frame, [this] { screens_->dress(); });
 }
 
 void LevelRuntime::showTitle() {

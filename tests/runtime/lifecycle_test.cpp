@@ -1,0 +1,133 @@
+// The save, the screens, the clock and the sound.
+#include "runtime/play_clock.h"
+#include "tests/runtime/level_fixture.h"
+
+namespace zandrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Lifecycle = LevelTest;
+
+TEST(Rating, EachLimitStillEarnsItsStars) {
+    const std::vector<std::pair<int, int>> cases{{0, 5},   {360, 5}, {361, 4}, {420, 4}, {421, 3},
+                                                 {480, 3}, {481, 2}, {540, 2}, {541, 1}};
+    for (const auto& [seconds, stars] : cases) EXPECT_EQ(starsFor(seconds), stars) << seconds;
+    EXPECT_EQ(clockText(365), "06:05");
+    EXPECT_EQ(clockText(6000), "100:00");
+}
+
+TEST_F(Lifecycle, AFileThatIsNoRecordIsNoGameInProgress) {
+    folder.write(saveFile, "\x04\x07");
+    openLevel();
+    EXPECT_EQ(view(), "start");
+    EXPECT_FALSE(clip("btnContinue").visible());
+    tap("btnPlay");
+    EXPECT_EQ(view(), "main1");
+    EXPECT_EQ(text("timeText"), "0:0");
+    EXPECT_EQ(text("txtCoins"), "100");
+}
+
+TEST_F(Lifecycle, TheFileIsWrittenOnEnteringACloseUpAndOnLeavingTheLevel) {
+    newGame();
+    EXPECT_EQ(savedRecord().size(), 0U);
+    tap("zoom3");
+    EXPECT_EQ(savedRecord().get("labelname"), Value("zoom3"));
+    tap("zm3_mc");
+    tap("zm3_mc.obj3");
+    EXPECT_FALSE(savedRecord().has("puzzle3"));
+    tap("Home_btn");
+    EXPECT_EQ(savedRecord().get("puzzle3"), Value(2));
+    EXPECT_EQ(savedRecord().get("inven1"), Value(std::vector<Value>{true, true, 3, "i3"}));
+    EXPECT_EQ(savedRecord().get("inven34"), Value(std::vector<Value>{}));
+
+    continueGame();
+    EXPECT_EQ(view(), "zoom3");
+    EXPECT_THAT(shownItems(), ElementsAre(3));
+    EXPECT_FALSE(clip("zm3_mc.obj3").visible());
+}
+
+TEST_F(Lifecycle, ForeignKeysAreCarriedAlongUntilPlayDiscardsTheGame) {
+    continueAt("main2", {{"fromAnotherBuild", 7}, {"puzzle1", 2}}, {1});
+    tap("Home_btn");
+    EXPECT_EQ(savedRecord().get("fromAnotherBuild"), Value(7));
+    newGame();
+    EXPECT_EQ(savedRecord().size(), 0U);
+    EXPECT_EQ(view(), "main1");
+    EXPECT_EQ(value("puzzle1"), 0);
+    EXPECT_THAT(shownItems(), IsEmpty());
+}
+
+TEST_F(Lifecycle, ASaveWithAnUnknownViewOrItemStillPlays) {
+    for (const char* label : {"zoom40", "iner1", "cong", ""}) {
+        continueAt(label, {}, {99, 3, -1, 3, 4});
+        EXPECT_EQ(view(), "main1") << label;
+        EXPECT_THAT(shownItems(), ElementsAre(3, 4));
+    }
+}
+
+TEST_F(Lifecycle, APauseStopsTheClockAndTheMusicUntilTheSoundIsReset) {
+    continueAt("main1", {{"timeCount", 95}});
+    wait(1000);
+    EXPECT_EQ(text("timeText"), "01:36");
+    touch("pausebut");
+    wait(5000);
+    EXPECT_THAT(host.calls, ElementsAre("entered", "pause"));
+    EXPECT_EQ(level->state().timeCount(), 96);
+    EXPECT_TRUE(front.sound().played().back().stopped);
+
+    host.effects = false;
+    level->soundreset();
+    wait(1000);
+    EXPECT_EQ(text("timeText"), "01:37");
+    tap("zoom3");
+    EXPECT_THAT(front.sound().takeNames(), ElementsAre("soundBg", "soundBg"));
+    EXPECT_FALSE(front.sound().played().back().stopped);
+}
+
+TEST_F(Lifecycle, ThePanelsButtonsReachTheShell) {
+    openLevel();
+    EXPECT_EQ(host.promotion, 2);
+    for (const char* name :
+         {"Adsmc", "mcMoreGames", "btnPlay", "earnbtn", "settingbtn", "WalkThroughMc", "reateusbtnMc"})
+        tap(name);
+    EXPECT_THAT(host.calls, ElementsAre("product 1", "more games", "entered", "store", "settings",
+                                        "walkthrough 1", "rate 1"));
+}
+
+TEST_F(Lifecycle, CompletionRatesTheTimeEmptiesTheSaveAndAllowsAnotherGame) {
+    continueAt("zoom25", {{"timeCount", 425}}, {13});
+    drag(13, "zm25_mc");
+    ASSERT_EQ(view(), "cong");
+    EXPECT_THAT(host.calls, ElementsAre("entered", "stars 3", "reward 3"));
+    EXPECT_EQ(clip("starMc").currentFrame(), 3);
+    EXPECT_THAT(text("timetxt"), testing::StartsWith("07:0"));
+    EXPECT_NE(level->rewardcointxt(), nullptr);
+    EXPECT_FALSE(level->sount());
+    EXPECT_EQ(savedRecord().size(), 0U);
+
+    tap("playagnbtn");
+    EXPECT_FALSE(clip("btnContinue").visible());
+    tap("btnPlay");
+    wait(2000);
+    EXPECT_EQ(level->state().timeCount(), 2);
+    tap("zoom3");
+    tap("zm3_mc");
+    tap("zm3_mc.obj3");
+    EXPECT_THAT(shownItems(), ElementsAre(3));
+}
+
+TEST_F(Lifecycle, NothingOfAReleasedLevelRuns) {
+    continueAt("main3", {{"i13_hit", 1}});
+    wait(500);
+    EXPECT_FALSE(inputOn());
+    front.stage().run([this] { level->release(); });
+    wait(3000);
+    EXPECT_EQ(view(), "main3");
+    EXPECT_EQ(level->state().timeCount(), 0);
+    EXPECT_THAT(host.calls, ElementsAre("entered"));
+}
+
+}  // namespace
+}  // namespace zandrel

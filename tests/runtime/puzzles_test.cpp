@@ -1,0 +1,142 @@
+// Locks, sequences, hints, the special view and echoes.
+#include "runtime/echoes.h"
+#include "runtime/elements.h"
+#include "runtime/shapes.h"
+#include "tests/runtime/level_fixture.h"
+
+namespace zandrel {
+namespace {
+
+class Puzzles : public LevelTest {
+protected:
+    void press(const std::string& name, const std::vector<int>& buttons) {
+        for (const int button : buttons) tap(numbered(name + ".q", button));
+    }
+    void dial(const std::string& name, const std::vector<int>& values) {
+        for (int number = 1; number <= std::ssize(values); ++number)
+            press(name, std::vector<int>(values[number - 1] - 1, number));
+    }
+    void enterSpecialView() { continueAt("zoom11", {{"puzzle11", 1}}); }
+};
+
+TEST_F(Puzzles, ALockRefusesItsAnswerUntilTheClueHasBeenSeen) {
+    continueAt("zoom13");
+    EXPECT_FALSE(clip("hint_btn").visible());
+    press("zm13_mc", std::vector<int>(clip("zm13_mc.q1").totalFrames() - 1, 1));
+    EXPECT_EQ(clip("zm13_mc.q1").currentFrame(), 1);
+    dial("zm13_mc", {5, 4, 2, 6});
+    EXPECT_EQ(value("puzzle13"), 0);
+
+    continueAt("zoom13", {{"puzzle12", 1}});
+    for (const int frame : {2, 1}) {
+        tap("hint_btn.clsbtn");
+        EXPECT_EQ(clip("hint_btn").currentFrame(), frame);
+    }
+    dial("zm13_mc", {5, 4, 2, 6});
+    EXPECT_EQ(value("puzzle13"), 1);
+    EXPECT_EQ(clip("lock1").currentFrame(), 2);
+    EXPECT_FALSE(clip("hint_btn").visible());
+}
+
+TEST_F(Puzzles, ASequenceListensOnceItsClueIsKnownAndAWrongPressIsNoFirstStep) {
+    continueAt("zoom10", {{"i14_hit", 1}});
+    press("zm10_mc", {2, 1, 1, 2, 2, 1});
+    EXPECT_EQ(value("puzzle10"), 0);
+
+    continueAt("zoom10", {{"i14_hit", 1}, {"i23_hit", 1}});
+    press("zm10_mc", {2, 1});
+    EXPECT_EQ(clip("loadMc1").currentFrame(), 4);
+    press("zm10_mc", {2, 1});
+    EXPECT_EQ(clip("loadMc1").currentFrame(), 1);
+    press("zm10_mc", {2, 1, 1, 2, 2, 1});
+    EXPECT_EQ(value("puzzle10"), 1);
+    EXPECT_TRUE(inputOn());
+}
+
+TEST_F(Puzzles, ARoomsHintMarksTheRemainingHotspotsForASecond) {
+    continueAt("main1", {{"puzzle3", 2}});
+    EXPECT_FALSE(clip("hzoom4.mc").visible());
+    touch("hint_btn");
+    wait(900);
+    EXPECT_TRUE(clip("hzoom4.mc").visible());
+    EXPECT_FALSE(clip("hzoom3.mc").visible());
+    wait(200);
+    EXPECT_FALSE(clip("hzoom4.mc").visible());
+}
+
+TEST_F(Puzzles, APaidSkipReachesTheFileFirstAndIsNotChargedTwice) {
+    enterSpecialView();
+    ASSERT_EQ(view(), "zoom61");
+    tap("skip_btn");
+    ASSERT_TRUE(host.skip);
+    front.stage().run([this] { std::exchange(host.skip, nullptr)(true); });
+    EXPECT_EQ(view(), "zoom11");
+    EXPECT_FALSE(inputOn());
+    EXPECT_EQ(savedRecord().get("puzz61Skip"), Value(true));
+
+    continueGame();
+    ASSERT_EQ(view(), "zoom61");
+    tap("skip_btn");
+    EXPECT_FALSE(host.skip);
+    tap("zm11_mc.obj8");
+    EXPECT_EQ(value("puzzle51"), 1);
+    EXPECT_EQ(value("puzzle11"), 2);
+}
+
+TEST_F(Puzzles, ASkipConfirmedAfterTheLevelWasLeftDoesNothing) {
+    enterSpecialView();
+    tap("skip_btn");
+    tap("Home_btn");
+    front.stage().run([this] { host.skip(true); });
+    EXPECT_FALSE(savedRecord().has("puzz61Skip"));
+}
+
+TEST_F(Puzzles, ABoardThatShowsItsGoalOffersNoSkip) {
+    struct Finished : Machine {
+        void deal(Clip& /*board*/) override {}
+        bool showsGoal() const override { return true; }
+    };
+    struct FinishedRules : MachineRules {
+        std::unique_ptr<Machine> makeMachine(MachineHost& /*host*/) const override {
+            return std::make_unique<Finished>();
+        }
+    };
+    levelRules.specialPuzzles[0].machine = std::make_shared<FinishedRules>();
+    enterSpecialView();
+    tap("skip_btn");
+    EXPECT_FALSE(host.skip);
+}
+
+TEST_F(Puzzles, AnEchoRestsWhereItsScriptsWouldAndChangesNothing) {
+    using namespace rules;
+    const LevelRules echoed = rules::level(1, {closeUp("zoom1", "main1")
+                                                   .opensItself(puzzle(9) >= 1)
+                                                   .then(12)
+                                                   .opensOnDrop(item(1))
+                                                   .gives(item(2))
+                                                   .endsLevel()});
+    Description art{.root = "view"};
+    art.symbols["reward"] = ClipSymbol{};
+    art.symbols["box"] = ClipSymbol{.frames = 30, .children = {{.name = "obj2", .symbol = "reward"}}};
+    art.symbols["view"] = ClipSymbol{.children = {{.name = "echo_zm1_mc", .symbol = "box"}}};
+    const auto package = Package::of(art);
+
+    const auto expectRest = [&](Keys keys, int frame, bool rewardShows) {
+        LevelState state(front.storage(), 1);
+        for (const auto& [key, number] : keys) state.set({key}, number);
+        const Record before = state.record();
+        LevelSound sound(front.sound(), host);
+        const auto scene = front.stage().make(package);
+        settleEchoes(PlayContext({front.stage(), *scene, *scene, host, echoed, state, sound}));
+        EXPECT_EQ(scene->child("echo_zm1_mc").currentFrame(), frame);
+        EXPECT_EQ(scene->child("echo_zm1_mc.obj2").visible(), rewardShows);
+        EXPECT_EQ(state.record(), before);
+    };
+    expectRest({}, 1, true);
+    expectRest({{"puzzle9", 1}}, 12, true);
+    expectRest({{"puzzle9", 1}, {"puzzle1", 1}, {"i1_hit", 1}}, 30, true);
+    expectRest({{"puzzle9", 1}, {"puzzle1", 2}, {"i1_hit", 1}}, 30, false);
+}
+
+}  // namespace
+}  // namespace zandrel
