@@ -1,5 +1,6 @@
 #include "runtime/locks.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "runtime/elements.h"
@@ -63,7 +64,7 @@ void pressButton(PlayContext& play, Clip& clip, const ButtonSequence& sequence, 
     play.state.set(sequence.key, sequence.doneValue);
     play.input.enablefalse();
     play.timers.after(sequenceDelay, [waiting = Handle(clip)] {
-        if (waiting) waiting->gotoAndPlay(sequencePlaysFrom);
+        if (waiting) waiting->gotoAndPlay(std::max(sequencePlaysFrom, waiting->currentFrame() + 1));
     });
 }
 

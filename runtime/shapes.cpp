@@ -107,7 +107,8 @@ Place& Place::severalSlots(std::vector<MultiDropRule::Slot> slots) {
         ghosts.push_back(when(slot.flag >= 1, {show(ghost)}).otherwise({hide(ghost)}));
     }
     const int frame = addStage(counter_ >= raise(counter_), std::move(ghosts)).frame;
-    require(frame == 1, "several drops are taken on frame 1 only");
+    require(frame == 1 && reached_[counter_.name] == 1,
+            "several drops come first: on frame 1, counting to 1");
     rows_.multiDrops.push_back({clip_, std::move(slots), counter_});
     return *this;
 }
@@ -209,7 +210,7 @@ Place& Place::hintWhile(Condition offered) {
     return *this;
 }
 
-Place& Place::first(Steps steps) {
+Place& Place::first(const Steps& steps) {
     append(lastStage().first, steps);
     return *this;
 }
@@ -244,7 +245,7 @@ Place& Place::endsLevel() {
     return atEnd({endGame()});
 }
 
-Place& Place::atEnd(Steps steps) {
+Place& Place::atEnd(const Steps& steps) {
     append(ending_, steps);
     return *this;
 }
@@ -265,7 +266,7 @@ Place& Place::holds(Item loose, const Key& counter) {
     return roomHides(element, counter >= rewards_.back().hiddenFrom);
 }
 
-Place& Place::onEntry(Steps steps) {
+Place& Place::onEntry(const Steps& steps) {
     append(view_.onEntry, steps);
     return *this;
 }

@@ -38,7 +38,7 @@ public:
     Place& onlyWhen(Condition ready);          // it is not armed before
     Place& clueKnownWhen(Condition known);     // sets its clue key, which nothing else does
     Place& hintWhile(Condition offered);       // instead of "while its clue key is 1"
-    Place& first(Steps steps);                 // more steps, ahead of the stage's own
+    Place& first(const Steps& steps);          // more steps, ahead of the stage's own
     Place& specialBackView(std::string room);  // of a gate, when it is not this close-up's room
 
     // ---- The clip's last frame
@@ -47,13 +47,13 @@ public:
     Place& usesUp(Item held);
     Place& leadsTo(std::string label, const Condition& provided = {});
     Place& endsLevel();
-    Place& atEnd(Steps steps);
+    Place& atEnd(const Steps& steps);
 
     // ---- The view
     Place& seen();  // entering sets its counter to 1
     Place& holds(Item loose);
     Place& holds(Item loose, const Key& counter);
-    Place& onEntry(Steps steps);
+    Place& onEntry(const Steps& steps);
     // The hotspot goes when the last reward is taken, and stays if there is none, unless told here.
     Place& until(Condition gone);
     Place& stays();
