@@ -29,7 +29,8 @@ BakedGlyphs bakeGlyphSheet() {
         bottom = std::max(bottom, pen.y + cell.height);
     }
     const Rect whole{0, 0, sheetWidth, bottom};
-    return {std::move(sheet), encodeWebp(render(Drawing(markup, whole), whole, 1), losslessQuality, false)};
+    return {std::move(sheet),
+            encodeWebp(render(Drawing(markup, whole), whole, 1), {.quality = losslessQuality})};
 }
 
 }  // namespace zandrel::bake

@@ -35,7 +35,7 @@ RenderedPicture renderPicture(const Drawing& drawing, const PictureOptions& opti
     const Bitmap bitmap = render(drawing, options.crop.value_or(Rect{}), options.density, options.light);
     const PixelBox kept = options.opaque ? PixelBox{0, 0, bitmap.width, bitmap.height} : bitmap.paintedBox();
     if (kept.width == 0) return {};
-    return {kept, encodeWebp(bitmap.cropped(kept), options.quality, options.opaque)};
+    return {kept, encodeWebp(bitmap.cropped(kept), options)};
 }
 
 // A cached picture is its PixelBox followed by its WebP file.
@@ -151,8 +151,8 @@ std::string PackageBuilder::fingerprint(const PendingPicture& picture) {
     std::ostringstream facts;
     facts.precision(10);
     const auto note = [&facts](const auto&... values) { ((facts << values << ' '), ...); };
-    note(cacheVersion, options.opaque, options.density, options.quality, crop.x, crop.y, crop.width,
-         crop.height);
+    note(cacheVersion, options.opaque, options.hardEdged, options.density, options.quality, crop.x, crop.y,
+         crop.width, crop.height);
     for (const Drawing* layer : {&picture.drawing, &options.light}) {
         note("layer");
         for (const auto& [markup, extent, m, opacity] : layer->pieces()) {

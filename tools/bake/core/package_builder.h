@@ -19,6 +19,7 @@ struct PictureOptions {
     bool opaque = false;       // a backdrop: stored without alpha
     double density = 2;        // pixels to a unit
     int quality = 80;          // 100 is lossless
+    bool hardEdged = false;    // lettering: a few levels of alpha are enough, and far smaller
 };
 
 class PackageBuilder {

@@ -52,7 +52,9 @@ double lineWidth(PangoLayoutLine* line) {
 struct Typeface::Fonts {
     Owned<PangoFontMap, g_object_unref> map{pango_cairo_font_map_new()};
     Owned<PangoContext, g_object_unref> context{pango_font_map_create_context(map.get())};
-    Owned<cairo_surface_t, cairo_surface_destroy> surface{cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)};
+    // Unbounded, since cairo leaves out the glyphs that lie off a surface.
+    Owned<cairo_surface_t, cairo_surface_destroy> surface{
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr)};
 };
 
 Typeface::Typeface() : fonts_(std::make_unique<Fonts>()) {

@@ -41,14 +41,15 @@ int appendTo(const std::uint8_t* data, std::size_t size, const WebPPicture* pict
 
 }  // namespace
 
-Bytes encodeWebp(Bitmap bitmap, int quality, bool opaque) {
-    for (std::uint32_t& pixel : bitmap.pixels) pixel = opaque ? pixel | alphaMask : unpremultiplied(pixel);
-    if (!opaque) bleedEdges(bitmap);
+Bytes encodeWebp(Bitmap bitmap, const PictureOptions& options) {
+    for (std::uint32_t& pixel : bitmap.pixels)
+        pixel = options.opaque ? pixel | alphaMask : unpremultiplied(pixel);
+    if (!options.opaque) bleedEdges(bitmap);
 
     // The higher methods take several times as long for a few per cent of size. Sharp colour edges
     // are slow too, and matter most on small things.
     constexpr std::size_t smallPicture = 250'000;
-    const bool lossless = quality >= losslessQuality;
+    const bool lossless = options.quality >= losslessQuality;
     WebPConfig config;
     WebPPicture picture;
     if (WebPConfigInit(&config) == 0 || WebPPictureInit(&picture) == 0)
@@ -56,7 +57,8 @@ Bytes encodeWebp(Bitmap bitmap, int quality, bool opaque) {
     config.method = 2;
     config.lossless = static_cast<int>(lossless);
     config.exact = config.lossless;
-    config.quality = lossless ? 30 : static_cast<float>(quality);
+    config.quality = lossless ? 30 : static_cast<float>(options.quality);
+    config.alpha_quality = options.hardEdged ? 30 : 100;
     config.use_sharp_yuv = static_cast<int>(bitmap.pixels.size() < smallPicture);
 
     Bytes file;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/bytes.h"
+#include "tools/bake/core/package_builder.h"
 #include "tools/bake/core/raster.h"
 
 namespace zandrel::bake {
@@ -9,6 +10,6 @@ namespace zandrel::bake {
 inline constexpr int losslessQuality = 100;
 
 // An opaque picture is stored as it would look over black.
-Bytes encodeWebp(Bitmap bitmap, int quality, bool opaque);
+Bytes encodeWebp(Bitmap bitmap, const PictureOptions& options);
 
 }  // namespace zandrel::bake

@@ -9,6 +9,7 @@ namespace zandrel::bake {
 namespace {
 
 constexpr int interfaceQuality = 88;
+constexpr int captionQuality = 60;
 constexpr std::string_view cream = "#f8e9bd";
 
 void giveLanguageFaces(ClipSymbol& clip) {
@@ -132,8 +133,9 @@ std::string Layout::captionOf(const LayoutNode& node, const Wording& wording) {
     const std::string colour = node.text("colour", std::string(cream));
     const CaptionStyle style{node.number("font", 18), node.align(), colour, node.text("foot", colour),
                              node.text("edge")};
-    return package_.picture(drawCaption(typeface_, wording, node.rect("text_box", box), style),
-                            {.density = node.number("density", 2), .quality = interfaceQuality});
+    return package_.picture(
+        drawCaption(typeface_, wording, node.rect("text_box", box), style),
+        {.density = node.number("density", 2), .quality = captionQuality, .hardEdged = true});
 }
 
 const std::vector<Wording>& Layout::wordingsOf(const LayoutNode& node, std::string_view key) const {
