@@ -2,12 +2,13 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "tools/bake/core/source.h"
 #include "tools/bake/kit/palette.h"
-#include "tools/bake/kit/prop.h"
+#include "tools/bake/kit/prop_file.h"
 
 namespace zandrel::bake {
 
@@ -21,13 +22,17 @@ public:
     Prop prop(const std::string& name, const Palette& palette, const Table& asker);
     // Face 1 first, each within faceBox. "count:NAME" gives one to twelve copies of the prop NAME.
     std::vector<Drawing> faces(const std::string& name, const Palette& palette, const Table& asker);
+    // The prop's outline in one flat colour.
+    Drawing silhouette(const std::string& name, const std::string& colour, const Table& asker);
 
 private:
+    const PropFile& file(const std::string& name, const Table& asker);
     std::filesystem::path locate(const std::string& name, const Table& asker) const;
 
     Sources& sources_;
     std::filesystem::path artFolder_;
     std::vector<std::filesystem::path> folders_;
+    std::map<std::string, PropFile> files_;
 };
 
 }  // namespace zandrel::bake

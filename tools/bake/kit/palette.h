@@ -23,4 +23,7 @@ private:
     std::map<std::string, std::string> colours_;
 };
 
+// The colour mixed with that much white, or with black if the share is negative.
+std::string tinted(const std::string& colour, double percent);
+
 }  // namespace zandrel::bake

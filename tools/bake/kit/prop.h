@@ -1,0 +1,70 @@
+// A piece of scenery in its colours: what it paints, what of it moves, and where things go on it.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/timeline/description.h"
+#include "tools/bake/core/drawing.h"
+
+namespace zandrel::bake {
+
+// A share of an animation's time.
+struct Window {
+    double start = 0;
+    double end = 1;
+
+    Window within(Window outer) const {
+        const double length = outer.end - outer.start;
+        return {outer.start + start * length, outer.start + end * length};
+    }
+};
+
+struct Motion {
+    Pose from;
+    Pose to;
+    Point pivot;
+    Window window;
+    int stage = 0;  // counted from the prop's first stage; 0: when the prop opens
+
+    // The same motion of a part that has been moved, scaled or mirrored.
+    Motion under(const Matrix& transform) const;
+};
+
+struct Anchor {
+    std::string name;
+    Rect box;
+    std::string ink;  // the colour that reads on this surface, if not the palette's ink
+};
+
+struct Prop {
+    enum class Stands { wall, flat, floor };  // in the order they are painted
+
+    struct Part {
+        std::optional<Motion> motion;
+        std::vector<std::variant<Drawing, Anchor>> layers;
+    };
+
+    std::string name;
+    Stands stands = Stands::floor;
+    Rect body;
+    std::vector<Part> parts;
+    Drawing light;
+    std::map<std::string, std::string> data;  // the root's data- attributes, without the prefix
+
+    const Anchor* anchor(std::string_view anchorName) const;
+    bool says(const std::string& attribute) const { return data.contains(attribute); }
+    std::string attribute(const std::string& attribute) const;
+
+    Drawing closed() const;
+    Drawing opened() const;
+    // Puts the body into the box: stretched if the prop allows that, else as large as fits.
+    Matrix into(const Rect& box) const;
+    // The closed prop put into the box.
+    Drawing drawnIn(const Rect& box) const { return closed().transformed(into(box)); }
+};
+
+}  // namespace zandrel::bake

@@ -1,0 +1,230 @@
+#include "tools/bake/kit/prop_file.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "tools/bake/core/raster.h"
+#include "tools/bake/core/source.h"
+
+namespace zandrel::bake {
+namespace {
+
+using Node = pugi::xml_node;
+
+void forEachElement(Node node, const std::function<void(Node)>& visit) {
+    for (const Node child : node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        visit(child);
+        if (std::string_view(child.name()) != "style") forEachElement(child, visit);
+    }
+}
+
+void set(Node node, const char* attribute, const std::string& value) {
+    (node.attribute(attribute) ? node.attribute(attribute) : node.append_attribute(attribute)) = value.c_str();
+}
+
+void recolour(Node element, const Palette& palette) {
+    std::istringstream classes(element.attribute("class").value());
+    for (std::string name; classes >> name;) {
+        const bool isLine = name.ends_with("-line");
+        const std::string* colour = palette.find(isLine ? name.substr(0, name.rfind('-')) : name);
+        if (!colour) continue;
+        const bool isStop = std::string_view(element.name()) == "stop";
+        const char* solid = isStop ? "stop-color" : "fill";
+        set(element, isLine ? "stroke" : solid, tinted(*colour, element.attribute("data-tint").as_double()));
+    }
+}
+
+// Solid paint takes the colour; shading and glows, which are translucent, go.
+void flatten(Node element, const std::string& colour) {
+    for (const std::string paint : {"fill", "stroke"}) {
+        const std::string_view value = element.attribute(paint.c_str()).value();
+        if (value.empty() || value == "none") continue;
+        set(element, paint.c_str(), colour);
+        if (element.attribute((paint + "-opacity").c_str()).as_double(1) < 0.6) set(element, paint.c_str(), "none");
+    }
+}
+
+std::string markupOf(Node node) {
+    std::ostringstream text;
+    node.print(text, "", pugi::format_raw);
+    return text.str();
+}
+
+bool isDefinition(Node node) {
+    const std::string_view name = node.name();
+    return name == "defs" || name == "style";
+}
+
+}  // namespace
+
+// Walks one coloured copy of the document.
+class PropFile::Reader {
+public:
+    Reader(const PropFile& file, const std::function<void(Node)>& paint) : file_(file) {
+        copy_.reset(*file.document_);
+        root_ = copy_.child("svg");
+        std::istringstream box(root_.attribute("viewBox").value());
+        if (!(box >> viewBox_.x >> viewBox_.y >> viewBox_.width >> viewBox_.height))
+            fail(root_, "the root needs a viewBox");
+        forEachElement(root_, paint);
+        for (const Node child : root_.children())
+            if (isDefinition(child)) definitions_ += markupOf(child);
+    }
+
+    Prop prop() {
+        Prop result{.name = file_.path_.stem().string()};
+        for (const pugi::xml_attribute attribute : root_.attributes())
+            if (const std::string name = attribute.name(); name.starts_with("data-"))
+                result.data[name.substr(5)] = attribute.value();
+        if (result.attribute("stands") == "wall") result.stands = Prop::Stands::wall;
+        if (result.attribute("stands") == "flat") result.stands = Prop::Stands::flat;
+
+        std::vector<Node> still;
+        const auto closeStillPart = [&] {
+            if (!still.empty()) result.parts.push_back({std::nullopt, layers(still)});
+            still.clear();
+        };
+        for (const Node child : root_.children()) {
+            if (isDefinition(child)) continue;
+            if (std::string_view(child.attribute("data-layer").value()) == "light") {
+                result.light.add({definitions_ + markupOf(child), viewBox_});
+            } else if (child.attribute("data-to") || child.attribute("data-from")) {
+                closeStillPart();
+                result.parts.push_back({motion(child), layers({child.begin(), child.end()})});
+            } else {
+                still.push_back(child);
+            }
+        }
+        closeStillPart();
+        const Anchor* body = result.anchor("body");
+        result.body = body ? body->box : result.closed().extent();
+        if (result.body.empty()) fail(root_, "the prop paints nothing");
+        return result;
+    }
+
+    std::vector<Drawing> faces() {
+        std::vector<Drawing> result;
+        while (Node face = root_.find_child_by_attribute("id", ("face" + std::to_string(result.size() + 1)).c_str())) {
+            face.remove_attribute("transform");
+            result.emplace_back(definitions_ + markupOf(face), Rect::around({}, 112, 112));
+        }
+        if (result.empty()) fail(root_, "a set of faces needs groups face1, face2, ...");
+        return result;
+    }
+
+private:
+    std::vector<std::variant<Drawing, Anchor>> layers(const std::vector<Node>& nodes) {
+        std::vector<std::variant<Drawing, Anchor>> result;
+        std::string markup;
+        const auto closeLayer = [&] {
+            if (!markup.empty()) result.emplace_back(measured(definitions_ + markup));
+            markup.clear();
+        };
+        for (const Node node : nodes) {
+            if (!node.attribute("data-anchor")) {
+                refuseBuriedParts(node);
+                markup += markupOf(node);
+                continue;
+            }
+            closeLayer();
+            const auto number = [&](const char* name) { return node.attribute(name).as_double(); };
+            const Rect box{number("x"), number("y"), number("width"), number("height")};
+            if (box.empty()) fail(node, "an anchor is a rectangle with a width and a height");
+            result.emplace_back(Anchor{node.attribute("data-anchor").value(), box, node.attribute("data-ink").value()});
+        }
+        closeLayer();
+        return result;
+    }
+
+    void refuseBuriedParts(Node node) const {
+        const Node buried = node.find_node([](Node inner) {
+            return inner.attribute("data-anchor") || inner.attribute("data-to") || inner.attribute("data-from");
+        });
+        if (buried) fail(buried, "anchors and moving parts cannot lie this deep");
+    }
+
+    Drawing measured(const std::string& markup) {
+        std::vector<Rect>& extents = file_.layerExtents_;
+        if (layersRead_ == extents.size()) {
+            const Rect ink = inkBounds({markup, viewBox_});
+            extents.push_back(ink.empty() ? ink : ink.grown(0.5).intersection(viewBox_));
+        }
+        const Rect extent = extents[layersRead_++];
+        return extent.empty() ? Drawing{} : Drawing{markup, extent};
+    }
+
+    Motion motion(Node group) const {
+        Motion result{pose(group, "data-from"), pose(group, "data-to")};
+        std::istringstream(group.attribute("data-pivot").as_string("0 0")) >> result.pivot.x >> result.pivot.y;
+        std::istringstream(group.attribute("data-during").as_string("0 1")) >> result.window.start >> result.window.end;
+        result.stage = group.attribute("data-stage").as_int();
+        return result;
+    }
+
+    Pose pose(Node group, const char* attribute) const {
+        std::string text = group.attribute(attribute).value();
+        std::ranges::replace(text, '=', ' ');
+        std::istringstream words(text);
+        Pose result;
+        for (std::string name; words >> name;) {
+            double value = 0;
+            if (!(words >> value)) fail(group, "\"" + name + "\" needs a number");
+            if (name == "x") result.x = value;
+            else if (name == "y") result.y = value;
+            else if (name == "sx") result.scaleX = value;
+            else if (name == "sy") result.scaleY = value;
+            else if (name == "s") result.scaleX = result.scaleY = value;
+            else if (name == "turn") result.rotation = value;
+            else if (name == "alpha") result.alpha = value;
+            else fail(group, "a part cannot change \"" + name + "\"");
+        }
+        return result;
+    }
+
+    // The copy has lost its offsets, so the line is found through the same element of the original.
+    [[noreturn]] void fail(Node node, const std::string& what) const {
+        std::vector<std::ptrdiff_t> path;
+        for (; node.parent(); node = node.parent())
+            path.push_back(std::distance(node.parent().begin(), pugi::xml_node_iterator(node)));
+        Node original = *file_.document_;
+        std::for_each(path.rbegin(), path.rend(), [&](auto index) { original = *std::next(original.begin(), index); });
+        throw SourceError(file_.path_, file_.lineAt(original.offset_debug()), what);
+    }
+
+    const PropFile& file_;
+    pugi::xml_document copy_;
+    Node root_;
+    Rect viewBox_;
+    std::string definitions_;
+    std::size_t layersRead_ = 0;
+};
+
+PropFile::PropFile(std::filesystem::path path, std::string text) : path_(std::move(path)), text_(std::move(text)) {
+    auto document = std::make_shared<pugi::xml_document>();
+    const pugi::xml_parse_result parsed = document->load_buffer(text_.data(), text_.size());
+    if (!parsed) throw SourceError(path_, lineAt(parsed.offset), parsed.description());
+    document_ = std::move(document);
+}
+
+int PropFile::lineAt(std::ptrdiff_t offset) const {
+    const auto end = text_.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text_));
+    return 1 + static_cast<int>(std::count(text_.begin(), end, '\n'));
+}
+
+Prop PropFile::prop(const Palette& palette) const {
+    return Reader(*this, [&](Node element) { recolour(element, palette); }).prop();
+}
+
+Drawing PropFile::silhouette(const std::string& colour) const {
+    prop({});  // measures the layers while they still have all their paint
+    return Reader(*this, [&](Node element) { flatten(element, colour); }).prop().closed();
+}
+
+std::vector<Drawing> PropFile::faces(const Palette& palette) const {
+    return Reader(*this, [&](Node element) { recolour(element, palette); }).faces();
+}
+
+}  // namespace zandrel::bake

@@ -1,0 +1,39 @@
+// An SVG file of the kit, taken apart once and then coloured as often as scenes ask.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/bake/kit/palette.h"
+#include "tools/bake/kit/prop.h"
+
+namespace pugi {
+class xml_document;
+}
+
+namespace zandrel::bake {
+
+class PropFile {
+public:
+    PropFile(std::filesystem::path path, std::string text);
+
+    Prop prop(const Palette& palette) const;
+    Drawing silhouette(const std::string& colour) const;
+    std::vector<Drawing> faces(const Palette& palette) const;
+
+private:
+    class Reader;
+
+    int lineAt(std::ptrdiff_t offset) const;
+
+    std::filesystem::path path_;
+    std::string text_;
+    std::shared_ptr<const pugi::xml_document> document_;
+    // Measuring means rendering, and colours change nothing about it, so it is done once per layer.
+    mutable std::vector<Rect> layerExtents_;
+};
+
+}  // namespace zandrel::bake
