@@ -1,0 +1,70 @@
+#include "tools/bake/level/badges.h"
+
+#include <algorithm>
+
+#include "tools/bake/kit/markup.h"
+#include "tools/bake/stage_plan.h"
+
+namespace zandrel::bake {
+namespace {
+
+constexpr double badgeY = plan::topBar.bottom() + 22;
+constexpr std::string_view night = "#1c1626";
+constexpr std::string_view gold = "#d9b25f";
+constexpr std::string_view green = "#7fe0a0";
+
+Drawing pill(const Rect& box) {
+    return flatBox(box, box.height / 2, night, 0.9).add(outline(box, box.height / 2, gold, 1.2));
+}
+
+Drawing padlock(bool open) {
+    const std::string colour(open ? green : gold);
+    const std::string shackle = open ? "M-4 -1V-7a4 4 0 0 0-8 0v2" : "M-4 -1V-5a4 4 0 0 1 8 0v4";
+    return pill(Rect::around({}, 34, 34))
+        .add({"<path d='" + shackle + "' fill='none' stroke-width='2.2' stroke='" + colour + "'/>", Rect::around({}, 34, 34)})
+        .add(flatBox({-7, -1.5, 14, 11}, 2, colour))
+        .add(disc({0, 3.6}, 1.9, night));
+}
+
+std::string lockBadge(PackageBuilder& package) {
+    return package.clip({.frames = 2,
+                         .children = {{.symbol = package.picture(padlock(false)), .lastFrame = 1},
+                                      {.symbol = package.picture(padlock(true)), .firstFrame = 2}}});
+}
+
+// Lamp i lights on frame 2i; on the last frame, one beyond those, all show green.
+std::string progressBadge(int presses, PackageBuilder& package) {
+    constexpr double pitch = 18;
+    const auto lampAt = [&](int press) { return Point{(press - (presses + 1) / 2.0) * pitch, 0}; };
+    Drawing unlit = pill(Rect::around({}, presses * pitch + 14, 26));
+    for (int press = 1; press <= presses; ++press) unlit.add(rivet(lampAt(press), 5.5, "#40384e"));
+    const auto lamp = [&](std::string_view colour) { return package.picture(halo({}, 12, colour, 0.6).add(rivet({}, 5.5, colour))); };
+
+    ClipSymbol bar{.frames = 2 * presses + 1, .children = {{.symbol = package.picture(unlit)}}};
+    for (int press = 1; press <= presses; ++press) {
+        const Pose pose{lampAt(press).x};
+        bar.children.push_back({.symbol = lamp("#ffd56a"), .firstFrame = 2 * press, .lastFrame = 2 * presses, .pose = pose});
+        bar.children.push_back({.symbol = lamp(green), .firstFrame = bar.frames, .pose = pose});
+    }
+    return package.clip(std::move(bar));
+}
+
+}  // namespace
+
+std::vector<Placement> badgesFor(const std::vector<const Lock*>& locks, PackageBuilder& package) {
+    const auto dials = std::ranges::find(locks, Lock::Kind::dials, &Lock::kind);
+    const auto buttons = std::ranges::find(locks, Lock::Kind::buttons, &Lock::kind);
+    const double middle = plan::scene.centre().x;
+    std::vector<Placement> badges;
+    if (buttons != locks.end()) {
+        const auto presses = static_cast<int>((*buttons)->answer.size());
+        badges.push_back({.name = "loadMc1", .symbol = progressBadge(presses, package), .pose = {middle, badgeY}, .inert = true});
+    }
+    if (dials != locks.end()) {
+        const double x = badges.empty() ? middle : middle - 170;
+        badges.push_back({.name = "lock1", .symbol = lockBadge(package), .pose = {x, badgeY}, .inert = true});
+    }
+    return badges;
+}
+
+}  // namespace zandrel::bake

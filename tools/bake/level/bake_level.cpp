@@ -1,0 +1,66 @@
+#include "tools/bake/level/bake_level.h"
+
+#include <stdexcept>
+
+#include "runtime/rules_lookup.h"
+#include "tools/bake/core/raster.h"
+#include "tools/bake/kit/markup.h"
+#include "tools/bake/level/hotspots.h"
+#include "tools/bake/level/views.h"
+#include "tools/bake/stage_plan.h"
+
+namespace zandrel::bake {
+namespace {
+
+// Reads a level's scene and hands it to `use`; the complaints of both are thrown afterwards.
+template <class Use>
+void withScene(const LevelRules& rules, Sources& sources, const std::filesystem::path& projectRoot, PackageBuilder& package, Use use) {
+    const std::filesystem::path folder = projectRoot / "levels" / ("tolvar" + std::to_string(rules.number));
+    const Table file(sources.table(folder / "scene.toml"));
+    const std::filesystem::path art = projectRoot / "art";
+    Library library(sources, art, {folder / "props", art / "settings" / file.text("setting")});
+    const Palette palette = Palette{}.with(file);
+    Workshop workshop{rules, library, package, palette, readItems(file, rules, palette, library)};
+    use(Scene(file, workshop), workshop);
+    if (!workshop.complaints.text().empty()) throw std::runtime_error(workshop.complaints.text());
+}
+
+}  // namespace
+
+void bakeLevel(const LevelRules& rules, Sources& sources, const std::filesystem::path& projectRoot, PackageBuilder& package) {
+    withScene(rules, sources, projectRoot, package, [&](const Scene& scene, Workshop& workshop) {
+        LevelArt level{.number = rules.number};
+        const std::string title = scene.file().text("title", "main1");
+        const ViewDef* titleRoom = findView(rules, title);
+        if (!titleRoom || titleRoom->kind != ViewDef::Kind::room) scene.file().fail("title", "the rules have no room \"" + title + "\"");
+        level.titleBackdrop = addBackdrop(stillOf(scene.placeOf(title)), package);
+        for (const auto& [number, item] : workshop.items) level.items[number] = item.drawnIn(plan::itemBox);
+        for (const ViewDef& view : rules.views) level.views.push_back(filmView(view, scene, workshop));
+        addLevelTimeline(package, level, sources, projectRoot / "art");
+    });
+}
+
+void previewRooms(const LevelRules& rules, const std::filesystem::path& projectRoot, const std::filesystem::path& png) {
+    Sources sources;
+    PackageBuilder unused;
+    withScene(rules, sources, projectRoot, unused, [&](const Scene& scene, Workshop& workshop) {
+        constexpr double gutter = 8;
+        Drawing sheet;
+        Rect all;
+        for (int index = 0; const ViewDef& view : rules.views) {
+            if (view.kind != ViewDef::Kind::room) continue;
+            Drawing room = stillOf(scene.placeOf(view.label));
+            for (const Hotspot& hotspot : hotspotsOf(scene.placeOf(view.label), workshop.complaints)) {
+                room.add(outline(hotspot.area, 0, "#6ff", 0.6, 0.6));
+                room.add(lettering(hotspot.label.substr(4), {hotspot.area.x + 8, hotspot.area.y + 7}, 10, "#6ff"));
+            }
+            const int row = index / 2;
+            const Matrix cell = Matrix::translation({(index++ % 2) * (plan::scene.width + gutter), row * (plan::scene.height + gutter)});
+            sheet.add(room, cell);
+            all = all.united(cell(plan::scene));
+        }
+        writePng(sheet, all, 1.25, png);
+    });
+}
+
+}  // namespace zandrel::bake

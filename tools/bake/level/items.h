@@ -1,0 +1,29 @@
+// What a level's items look like.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "runtime/rules.h"
+#include "tools/bake/kit/library.h"
+
+namespace zandrel::bake {
+
+struct ItemArt {
+    std::string name;
+    Table source;
+    Prop prop;
+    std::optional<Prop> attached;  // the tag or case that its examine view opens
+
+    // As it lies in a drawer or in the inventory.
+    Drawing drawnIn(const Rect& box) const;
+};
+
+// Fails on an item that the rules hand out and the scene does not draw.
+std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, const Palette& palette, Library& library);
+
+// The string that ties a tag or case to its item.
+Drawing cord(Point from, Point to, double width);
+
+}  // namespace zandrel::bake

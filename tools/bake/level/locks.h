@@ -1,0 +1,67 @@
+// What a level's dial locks, button pads and keyboards look like, and the answers that go with them.
+#pragma once
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "tools/bake/kit/library.h"
+#include "tools/bake/level/clip_plan.h"
+
+namespace zandrel::bake {
+
+// Cells of 100 by 100 on a riveted plate, in units of its own.
+struct Pad {
+    std::vector<Rect> cells;  // of control 1, 2, ...
+    Rect plate;
+
+    // Arranged by the table's `columns`, `ring` and `places`.
+    static Pad of(int count, const Table& table);
+    Drawing drawPlate(const Palette& palette) const;
+};
+
+struct Lock {
+    enum class Kind { dials, buttons, word };
+
+    Kind kind = Kind::dials;
+    std::string clip;
+    int stage = 0;
+    Table table;
+    Palette palette;
+    std::vector<int> answer;  // dial values, button numbers or letters of the alphabet, all from 1
+    std::string faceSet;      // empty: plain buttons
+    std::vector<int> pick;    // the face of each value or button
+    Pad pad;
+    Drawing emblem;  // a medallion within faceBox
+
+    Drawing casing;                 // plate and emblem
+    std::vector<Drawing> controls;  // a dial showing each value, or each button, within faceBox
+    std::vector<Drawing> pressed;
+
+    int cluesExpected = 0;
+    int cluesDrawn = 0;
+    std::vector<bool> told;  // which places of the answer some clue shows
+
+    Rect box() const;  // all of it, in the pad's units
+    // The whole lock as one picture, with the dials on their first value or on the answer.
+    Drawing still(bool solved) const;
+    // The face of each value, from the lock's own set or from another that counts alike.
+    std::vector<Drawing> faces(const std::string& set, const Palette& colours, Library& library, const Table& asker) const;
+};
+
+class Locks {
+public:
+    // Does nothing for a stage that is no lock.
+    void add(const ClipPlan& clip, int stage, const Table& table, const Palette& palette, int level, Library& library);
+
+    const Lock* at(const std::string& clip, int stage) const;
+    std::vector<const Lock*> of(const std::string& clip) const;
+    Lock& namedBy(const Table& clue);
+    // Fails on a lock whose answer no picture shows in full.
+    void requireClues() const;
+
+private:
+    std::list<Lock> locks_;
+};
+
+}  // namespace zandrel::bake

@@ -1,0 +1,191 @@
+#include "tools/bake/level/mechanism.h"
+
+#include "tools/bake/boards/boards.h"
+#include "tools/bake/kit/grid.h"
+#include "tools/bake/kit/markup.h"
+#include "tools/bake/stage_plan.h"
+
+namespace zandrel::bake {
+namespace {
+
+// How large a pad's 100-unit cell is on the stage, in hundredths.
+constexpr double smallestCell = (plan::fingerSize + 2) / 100;
+constexpr double comfortableCell = 0.56;
+constexpr double largestCell = 0.9;
+constexpr double readableFastening = 56;
+constexpr double toolSize = 140;
+
+bool isKeyboard(const Lock* lock) {
+    return lock && lock->kind == Lock::Kind::word;
+}
+
+// How a tool moves. Its working end, at the upper right of its picture, is at `tip`.
+Motion toolMotion(const std::string& use, Point tip, const Rect& box) {
+    if (use == "strike") return {.from = {.rotation = -55}, .pivot = {box.x, box.bottom()}};
+    if (use == "snip") return {.from = {.x = -box.width / 3, .y = box.height / 3}, .to = {.rotation = 12}, .pivot = tip};
+    return {.to = {.rotation = use == "pry" ? -35.0 : 60.0}, .pivot = tip};
+}
+
+}  // namespace
+
+Mechanism::Mechanism(const ClipPlan& clip, int stage, Table table, const Prop& bearer, bool opensBearer,
+                     const Palette& palette, Workshop& workshop)
+    : stage_(clip.stages[stage]), table_(std::move(table)), palette_(palette), workshop_(workshop),
+      lock_(workshop.locks.at(clip.name, stage)) {
+    if (lock_) {
+        natural_ = lock_->box();
+    } else if (const auto* several = stage_.is<MultiDropRule>()) {
+        sockets_ = Pad::of(static_cast<int>(several->slots.size()), table_);
+    } else {
+        chooseFastening(bearer, opensBearer);
+    }
+    if (sockets_) natural_ = sockets_->plate;
+    if (fastening_) natural_ = fastening_->body;
+    if (fastening_ && fastening_->attribute("on") == "cover" && bearer.anchor("cover")) anchor_ = "cover";
+    anchor_ = table_.text("on", anchor_);
+}
+
+void Mechanism::chooseFastening(const Prop& bearer, bool opensBearer) {
+    std::string usual = "none";
+    Palette colours = palette_;
+    if (const auto* drop = stage_.is<DropRule>(); drop && !bearer.says("wants")) {
+        const ItemArt& item = workshop_.items.at(drop->item);
+        usual = item.prop.says("fits") ? item.prop.attribute("fits") : "socket";
+        colours = colours.with(item.source);  // a silver key finds a silver keyhole
+    }
+    if (stage_.is<ClickMover>() && !opensBearer && !bearer.says("wants")) usual = "bolt";
+
+    const std::string name = table_.text("lock", usual);
+    if (name == "socket" && stage_.is<DropRule>()) sockets_ = Pad::of(1, table_);
+    else if (name != "none") fastening_ = workshop_.library.prop(name, colours, table_);
+}
+
+void Mechanism::fit(const Rect& anchorBox, double scale) {
+    place_ = fastening_ ? fastening_->into(anchorBox) : Matrix::fitting(natural_, anchorBox);
+    // A keyhole is the same size on a door as on a drawer.
+    const double largest = 1.15 * scale;
+    if (fastening_ && !fastening_->says("stretch") && !table_.has("box") && place_.a > largest)
+        place_ = Matrix::fitting(natural_, scaledAboutCentre(box(), largest / place_.a));
+}
+
+Demand Mechanism::demand() const {
+    if (isKeyboard(lock_)) return {box(), 1.1 / place_.a};
+    if (lock_ || sockets_) return {box(), comfortableCell / place_.a};
+    return {box(), fastening_ ? readableFastening / std::max(box().width, box().height) : 1};
+}
+
+void Mechanism::suit(double zoom) {
+    zoom_ = zoom;
+    if (!lock_ && !sockets_) return;
+    const double onStage = place_.a * zoom;
+    const double suited = isKeyboard(lock_) ? std::max(onStage, 1.0) : std::clamp(onStage, smallestCell, largestCell);
+    place_ = Matrix::fitting(natural_, scaledAboutCentre(box(), suited / onStage));
+}
+
+std::vector<Rect> Mechanism::targets() const {
+    if (isKeyboard(lock_)) return {place_(keyboardBox)};
+    std::vector<Rect> cells;
+    if (lock_)
+        for (const Rect& cell : lock_->pad.cells) cells.push_back(place_(cell));
+    return cells;
+}
+
+Figures Mechanism::figures() const {
+    if (lock_) return lockFigures();
+    if (sockets_) return socketFigures();
+    return fastening_ ? fasteningFigures() : Figures{};
+}
+
+Figure Mechanism::moving(Motion motion, Window window, Figures members) const {
+    motion.window = motion.window.within(window);
+    return {Moving{motion, stage_.from, stage_.to, std::move(members)}};
+}
+
+Figures Mechanism::fasteningFigures() const {
+    // A tool gets there first.
+    const Window window = stage_.is<DropRule>() ? Window{0.3, 1}.within(undoing) : undoing;
+    Figures figures;
+    for (const Prop::Part& part : fastening_->parts) {
+        Drawing drawing;
+        for (const auto& layer : part.layers)
+            if (const auto* paint = std::get_if<Drawing>(&layer)) drawing.add(*paint, place_);
+        figures.push_back(part.motion ? moving(part.motion->under(place_), window, {{drawing}}) : Figure{drawing});
+    }
+    return figures;
+}
+
+std::vector<int> Mechanism::socketItems() const {
+    if (const auto* drop = stage_.is<DropRule>()) return {drop->item};
+    std::vector<int> items;
+    for (const MultiDropRule::Slot& slot : stage_.is<MultiDropRule>()->slots) items.push_back(slot.items.front());
+    return items;
+}
+
+Figures Mechanism::socketFigures() const {
+    Drawing board = sockets_->drawPlate(palette_);
+    board.add(plate(sockets_->plate.grown(-13), 8, tinted(palette_.colour("metal"), -18), 1.5));
+    Figures filled;
+    for (std::size_t index = 0; const int number : socketItems()) {
+        const ItemArt& item = workshop_.items.at(number);
+        const Rect cell = scaledAboutCentre(sockets_->cells[index++], 0.86);
+        const Matrix place = Matrix::fitting(item.prop.body, cell);
+        const auto shape = [&](const std::string& colour) { return workshop_.library.silhouette(item.name, colour, table_); };
+        board.add(shape(tinted(palette_.colour("metal"), 45)), Matrix::translation({1.6, 2.2}) * place);
+        board.add(shape("#1a1008"), place);
+
+        const Drawing inPlace = item.prop.closed().transformed(place_ * place);
+        const auto* drop = stage_.is<DropRule>();
+        if (!drop) {
+            filled.push_back({Token{"i" + std::to_string(index), inPlace}});
+            continue;
+        }
+        const Motion arrives{.from = {.scaleX = 1.5, .scaleY = 1.5, .alpha = 0}, .pivot = place_(cell.centre())};
+        filled.push_back(moving(arrives, Window{0, 0.7}.within(undoing), {{inPlace}}));
+        if (drop->kept) filled.back() = moving({.to = {.alpha = 0}}, {0.5, 0.7}, {filled.back()});
+    }
+    filled.insert(filled.begin(), {board.transformed(place_)});
+    return filled;
+}
+
+Figures Mechanism::lockFigures() const {
+    // Once a lock is open it is only a picture, so that nothing of it can lie in the way of the reward.
+    const int lastLiveFrame = stage_.to - 1;
+    const auto live = [&](auto body) { return Figure{std::move(body), Figure::Seen::upClose, 1, lastLiveFrame}; };
+    const auto withStills = [&](Figures figures, const Drawing& before, const Drawing& after) {
+        figures.push_back({before.transformed(place_), Figure::Seen::fromAfar, 1, lastLiveFrame});
+        figures.push_back({after.transformed(place_), Figure::Seen::always, stage_.to});
+        return figures;
+    };
+    if (isKeyboard(lock_)) {
+        KeyboardArt keyboard = drawKeyboard(palette_, place_.a * zoom_, workshop_.package);
+        keyboard.still.add(lock_->casing);
+        return withStills({live(keyboard.casing.add(lock_->casing).transformed(place_)), live(Prebuilt{keyboard.controls, place_})},
+                          keyboard.still, keyboard.still);
+    }
+    Figures figures{live(lock_->casing.transformed(place_))};
+    for (std::size_t index = 0; index < lock_->pad.cells.size(); ++index) {
+        Control control{"q" + std::to_string(index + 1), lock_->controls, place_(lock_->pad.cells[index])};
+        // A dial's last frame is never shown: reaching it means starting over.
+        if (lock_->kind == Lock::Kind::dials) control.frames.emplace_back();
+        else control.frames = {lock_->controls[index], lock_->pressed[index]};
+        figures.push_back(live(std::move(control)));
+    }
+    return withStills(std::move(figures), lock_->still(false), lock_->still(true));
+}
+
+Figures Mechanism::toolAtWork() const {
+    const auto* drop = stage_.is<DropRule>();
+    if (!drop || sockets_) return {};
+    const Prop& tool = workshop_.items.at(drop->item).prop;
+    if (!tool.says("use")) return {};
+    const double size = toolSize / zoom_;
+    const Point tip = box().centre();
+    const Rect toolBox = Rect::around(tip + Point{-0.32, 0.32} * size, size, size);
+    Figure figure = moving(toolMotion(tool.attribute("use"), tip, toolBox), Window{0.1, 0.7}.within(undoing), {{tool.drawnIn(toolBox)}});
+    figure = moving({.from = {.alpha = 0}}, Window{0, 0.2}.within(undoing), {figure});
+    figure = moving({.to = {.alpha = 0}}, Window{0.8, 1}.within(undoing), {figure});
+    figure.seen = Figure::Seen::upClose;
+    return {figure};
+}
+
+}  // namespace zandrel::bake

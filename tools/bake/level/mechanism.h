@@ -1,0 +1,59 @@
+// What one stage of a clip shows the player: a fastening, sockets, dials, buttons or a keyboard.
+#pragma once
+
+#include <optional>
+
+#include "tools/bake/level/camera.h"
+#include "tools/bake/level/figure.h"
+#include "tools/bake/level/workshop.h"
+
+namespace zandrel::bake {
+
+// The shares of a stage's time in which its mechanism comes undone, and in which the prop then opens.
+inline constexpr Window undoing{0, 0.5};
+inline constexpr Window openingAfterwards{0.45, 1};
+
+class Mechanism {
+public:
+    // `bearer` is the prop it sits on; `opensBearer` says whether this stage is the one that opens it.
+    Mechanism(const ClipPlan& clip, int stage, Table table, const Prop& bearer, bool opensBearer, const Palette& palette,
+              Workshop& workshop);
+
+    bool shows() const { return fastening_ || sockets_ || lock_; }
+    bool takesTimeToUndo() const { return fastening_ || stage_.is<DropRule>(); }
+    const std::string& anchor() const { return anchor_; }
+    const Table& table() const { return table_; }
+
+    // Settles it on its anchor; `scale` is how large the bearer is drawn.
+    void fit(const Rect& anchorBox, double scale);
+    Demand demand() const;
+    // Grows or shrinks it to suit a finger under this enlargement.
+    void suit(double zoom);
+    Rect box() const { return place_(natural_); }
+    std::vector<Rect> targets() const;  // what is tapped on it
+
+    Figures figures() const;
+    Figures toolAtWork() const;
+
+private:
+    void chooseFastening(const Prop& bearer, bool opensBearer);
+    std::vector<int> socketItems() const;
+    Figure moving(Motion motion, Window window, Figures members) const;
+    Figures fasteningFigures() const;
+    Figures socketFigures() const;
+    Figures lockFigures() const;
+
+    ClipStage stage_;
+    Table table_;
+    Palette palette_;
+    Workshop& workshop_;
+    std::optional<Prop> fastening_;
+    std::optional<Pad> sockets_;
+    const Lock* lock_ = nullptr;
+    std::string anchor_ = "lock";
+    Rect natural_{-50, -50, 100, 100};
+    Matrix place_;
+    double zoom_ = 1;
+};
+
+}  // namespace zandrel::bake

@@ -1,0 +1,218 @@
+#include "tools/bake/level/scene.h"
+
+#include <algorithm>
+#include <array>
+
+#include "runtime/rules_lookup.h"
+#include "tools/bake/kit/grid.h"
+#include "tools/bake/kit/markup.h"
+#include "tools/bake/stage_plan.h"
+
+namespace zandrel::bake {
+namespace {
+
+// An examined item lies alone, or to the left of its tag or case.
+constexpr Rect examinedAlone{168, 110, 400, 280};
+constexpr Rect examinedItem{56, 160, 180, 180};
+constexpr Rect examinedAttachment{290, 125, 350, 260};
+
+Matrix placementOf(const Table& table) {
+    const double scale = table.number("scale", 1);
+    return Matrix::translation(table.point("at")) * Matrix::rotation(table.number("turn", 0)) *
+           Matrix::scaling(table.flag("flip", false) ? -scale : scale, scale);
+}
+
+Thing standing(const Table& table, const Prop& prop, const Matrix& place) {
+    Thing thing{.table = table, .stands = prop.stands, .foot = place(Point{}), .body = place(prop.body)};
+    if (table.has("depth")) thing.stands = Prop::Stands::floor;
+    thing.depth = table.number("depth", thing.stands == Prop::Stands::floor ? thing.foot.y : 0);
+    if (const Anchor* top = prop.anchor("top")) thing.top = place(top->box).grown(5);
+    thing.light = prop.light.transformed(place);
+    return thing;
+}
+
+void sortBackToFront(std::vector<Thing>& things) {
+    // From the floor upwards, so that a stack of three settles in one pass.
+    std::vector<Thing*> upwards;
+    for (Thing& thing : things) upwards.push_back(&thing);
+    std::ranges::stable_sort(upwards, std::greater{}, [](const Thing* thing) { return thing->foot.y; });
+    for (Thing* thing : upwards) {
+        if (thing->stands != Prop::Stands::floor || thing->table.has("depth")) continue;
+        for (const Thing& support : things)
+            if (&support != thing && support.top.contains(thing->foot)) thing->depth = std::max(thing->depth, support.depth + 0.01);
+    }
+    std::ranges::stable_sort(things, {}, [](const Thing& thing) { return std::pair(thing.stands, thing.depth); });
+}
+
+Drawing examiningCloth(const Palette& palette) {
+    const std::string cloth = palette.colour("cloth");
+    Drawing all = flatBox(plan::scene, 0, tinted(cloth, -74));
+    all.add(halo(plan::scene.centre(), 430, tinted(cloth, -8), 0.85));
+    constexpr double quilt = 46;
+    for (double x = -plan::scene.height; x < plan::scene.width; x += quilt) {
+        const double far = x + plan::scene.height;
+        all.add(line(std::array{Point{x, 0}, Point{far, plan::scene.height}}, "#000", 1.2, 0.14));
+        all.add(line(std::array{Point{far, 0}, Point{x, plan::scene.height}}, "#000", 1.2, 0.14));
+    }
+    all.add(outline(plan::scene.grown(-12), 14, palette.colour("metal"), 2, 0.7));
+    return all.add(outline(plan::scene.grown(-18), 10, palette.colour("metal"), 0.8, 0.5));
+}
+
+bool hasBadge(const ClipPlan* clip) {
+    return clip && std::ranges::any_of(clip->stages, [](const ClipStage& s) { return s.is<DialLock>() || s.is<ButtonSequence>(); });
+}
+
+Matrix cameraFor(const ViewDef& view, const Table& table, const Subject& subject, const Rect& safe) {
+    if (view.kind == ViewDef::Kind::examine) return {};
+    if (!table.has("camera")) return frameCloseUp(subject.body(), subject.demands(), safe);
+    const std::vector<int> camera = table.integers("camera");
+    if (camera.size() != 3 || camera[2] <= 0) table.fail("camera", "a camera is [x, y, width], in whole units");
+    return cameraAt({static_cast<double>(camera[0]), static_cast<double>(camera[1])}, camera[2]);
+}
+
+void checkTargets(const ViewDef& view, const Table& table, const Subject& subject, const Matrix& camera, Complaints& complaints) {
+    const Rect wayOut = view.kind == ViewDef::Kind::examine ? plan::closeButton : plan::downArrow;
+    std::string reported;
+    for (const Subject::Target& target : subject.targets()) {
+        const Rect box = camera(target.box);
+        const bool covered = box.overlaps(plan::topBar) || box.overlaps(wayOut) || box.overlaps(plan::hintButton);
+        if ((!covered && plan::scene.contains(box)) || target.name == reported) continue;
+        complaints.add(table, view.label, target.name + (covered ? " lies under a panel" : " lies off the stage"));
+        reported = target.name;
+    }
+}
+
+}  // namespace
+
+Scene::Scene(const Table& file, Workshop& workshop) : file_(file), workshop_(workshop) {
+    for (const PuzzleClip& clip : workshop.rules.clips) clips_.emplace(clip.name, planClip(clip, workshop.rules));
+    for (const ViewDef& view : workshop.rules.views) {
+        if (!file_.has(view.label)) file_.fail("the scene has no [" + view.label + "]");
+        if (view.kind == ViewDef::Kind::special) continue;
+        const bool closeUp = view.kind == ViewDef::Kind::closeUp;
+        placeNames_[view.label] = closeUp ? file_.table(view.label).text("in", view.backView) : view.label;
+        if (view.kind != ViewDef::Kind::examine) addPlace(placeNames_[view.label]);
+    }
+    const std::vector<Entry> all = entries();
+    addLocks(all);
+    for (const Entry& entry : all) addSubject(entry);
+    workshop_.locks.requireClues();
+    for (auto& [name, place] : places_) {
+        sortBackToFront(place.things);
+        for (const Thing& thing : place.things) place.light.add(thing.light);
+    }
+}
+
+// In the order written, which is the order in which clues share out an answer.
+std::vector<Scene::Entry> Scene::entries() const {
+    const LevelRules& rules = workshop_.rules;
+    std::vector<Entry> found;
+    for (const std::string& key : file_.keys()) {
+        if (key == "setting" || key == "palette" || key == "title" || key == "items" || places_.contains(key)) continue;
+        if (const PuzzleClip* further = findClip(rules, key)) {
+            found.push_back({findView(rules, further->view), &clips_.at(key), file_.table(key)});
+            continue;
+        }
+        const ViewDef* view = findView(rules, key);
+        if (!view) file_.fail(key, "the rules have no view \"" + key + "\"");
+        if (view->kind == ViewDef::Kind::special) continue;
+        Entry entry{view, nullptr, file_.table(key)};
+        for (const PuzzleClip& clip : rules.clips) {
+            if (clip.view != key || file_.has(clip.name)) continue;
+            if (entry.clip) entry.table.fail(key + " has several clips: give " + clip.name + " a table of its own");
+            entry.clip = &clips_.at(clip.name);
+        }
+        found.push_back(entry);
+    }
+    return found;
+}
+
+Palette Scene::paletteOf(const Entry& entry) const {
+    return workshop_.palette.with(file_.table(placeNames_.at(entry.view->label))).with(entry.table);
+}
+
+void Scene::addPlace(const std::string& name) {
+    if (places_.contains(name)) return;
+    if (!file_.has(name)) file_.fail("the scene has no [" + name + "]");
+    const Table table = file_.table(name);
+    table.allowOnly({"shell", "palette", "flip", "arrows", "decor"});
+    const Palette palette = workshop_.palette.with(table);
+    const Prop shell = workshop_.library.prop(table.text("shell"), palette, table);
+    const Matrix facing = table.flag("flip", false) ? Matrix{-1, 0, 0, 1, plan::scene.width, 0} : Matrix{};
+    Place& place = places_[name] = {table, shell.closed().transformed(facing), shell.light.transformed(facing)};
+    for (const Table& decor : table.tables("decor")) {
+        decor.allowOnly({"prop", "at", "scale", "flip", "turn", "palette", "open", "depth"});
+        const Prop prop = workshop_.library.prop(decor.text("prop"), palette.with(decor), decor);
+        const Matrix placement = placementOf(decor);
+        Thing& thing = place.things.emplace_back(standing(decor, prop, placement));
+        thing.figures = {{(decor.flag("open", false) ? prop.opened() : prop.closed()).transformed(placement)}};
+    }
+}
+
+void Scene::addLocks(const std::vector<Entry>& entries) {
+    for (const Entry& entry : entries) {
+        if (!entry.clip) continue;
+        std::vector<Table> tables = stageTables(entry.table);
+        tables.resize(entry.clip->stages.size());
+        for (int stage = 0; const Table& table : tables) {
+            const bool isLock = entry.clip->stages[stage].is<DialLock>() || entry.clip->stages[stage].is<ButtonSequence>();
+            if (isLock != (table.has("dials") || table.has("buttons")))
+                entry.table.fail("stage " + std::to_string(stage + 1) + " of " + entry.clip->name +
+                                 (isLock ? " needs `dials` or `buttons`" : " has no dials or buttons"));
+            workshop_.locks.add(*entry.clip, stage++, table, paletteOf(entry).with(table), workshop_.rules.number, workshop_.library);
+        }
+    }
+    for (const Entry& entry : entries)
+        for (const Table& table : stageTables(entry.table))
+            for (const Table& clue : table.tables("clue")) ++workshop_.locks.namedBy(clue).cluesExpected;
+}
+
+void Scene::addExaminingCloth(const Entry& entry) {
+    Place& place = places_[entry.view->label] = {entry.table, examiningCloth(paletteOf(entry))};
+    for (const ExamineItem& examined : workshop_.rules.examineItems) {
+        const ItemArt& item = workshop_.items.at(examined.item);
+        if (examined.view != entry.view->label || !item.attached) continue;
+        place.shell.add(cord(examinedItem.centre(), examinedAttachment.centre(), 4));
+        const Matrix placement = Matrix::fitting(item.prop.body, examinedItem);
+        place.shell.add(workshop_.library.silhouette(item.name, "#000", entry.table), Matrix::translation({4, 7}) * placement, 0.4);
+        place.shell.add(item.prop.closed(), placement);
+    }
+}
+
+void Scene::addSubject(const Entry& entry) {
+    const ViewDef& view = *entry.view;
+    const Palette palette = paletteOf(entry);
+    const Prop prop = workshop_.library.prop(entry.table.text("prop"), palette, entry.table);
+    Matrix placement;
+    if (view.kind == ViewDef::Kind::examine) {
+        addExaminingCloth(entry);
+        const bool attached = std::ranges::any_of(workshop_.rules.examineItems, [&](const ExamineItem& examined) {
+            return examined.view == view.label && workshop_.items.at(examined.item).attached;
+        });
+        const Rect box = attached ? examinedAttachment : examinedAlone;
+        placement = Matrix::fitting(prop.body, scaledAboutCentre(box, entry.table.number("scale", 1)));
+    } else {
+        placement = placementOf(entry.table);
+    }
+    std::vector<Thing>& things = places_.at(placeNames_.at(view.label)).things;
+    const auto sibling = std::ranges::find(things, &view, &Thing::view);
+
+    std::vector<int> looseItems;
+    for (const ViewPickUp& pickUp : view.pickUps)
+        if (pickUp.element.find('.') == std::string::npos && sibling == things.end()) looseItems.push_back(pickUp.offer.item);
+    Subject subject(view.label, entry.table, prop, placement, entry.clip, looseItems, palette, workshop_);
+
+    Thing thing = standing(entry.table, prop, placement);
+    const Rect safe = safeArea(hasBadge(entry.clip));
+    thing.camera = sibling == things.end() ? cameraFor(view, entry.table, subject, safe) : sibling->camera;
+    subject.settle(thing.camera, safe);
+    checkTargets(view, entry.table, subject, thing.camera, workshop_.complaints);
+    thing.view = &view;
+    thing.clip = entry.clip;
+    thing.area = subject.area();
+    thing.figures = subject.figures();
+    thing.looseItems = subject.looseItems();
+    things.push_back(std::move(thing));
+}
+
+}  // namespace zandrel::bake

@@ -1,0 +1,355 @@
+#include "tools/bake/level/subject.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "tools/bake/kit/grid.h"
+#include "tools/bake/kit/markup.h"
+
+namespace zandrel::bake {
+namespace {
+
+// Sizes on the stage.
+constexpr double smallestReward = 68;
+constexpr double largestReward = 124;
+constexpr double smallestSign = 24;
+constexpr double cardSign = 42;
+constexpr double comfortableSign = 48;
+constexpr Rect largestCard{0, 0, 440, 290};
+
+constexpr Motion fadeIn{.from = {.alpha = 0}};
+constexpr Motion fadeOut{.to = {.alpha = 0}};
+
+void append(Figures& figures, Figures more) {
+    std::ranges::move(more, std::back_inserter(figures));
+}
+
+// Any prop can bear a lock or hold a reward: where it names no place, the middle of its body serves.
+Prop withUsualAnchors(Prop prop) {
+    const Rect& body = prop.body;
+    Prop::Part extra;
+    if (!prop.anchor("lock")) extra.layers.emplace_back(Anchor{"lock", Rect::around(body.centre(), body.width * 0.7, body.height * 0.45)});
+    if (!prop.anchor("inside")) extra.layers.emplace_back(Anchor{"inside", scaledAboutCentre(body, 0.6)});
+    prop.parts.push_back(std::move(extra));
+    return prop;
+}
+
+ClueSurface surfaceOf(const Prop& prop, const Matrix& place) {
+    const Anchor* anchor = prop.anchor("clue");
+    ClueSurface surface{place(anchor ? anchor->box : scaledAboutCentre(prop.body, 0.8)), anchor ? anchor->ink : ""};
+    while (const Anchor* spot = prop.anchor("spot" + std::to_string(surface.spots.size() + 1)))
+        surface.spots.push_back(place(spot->box));
+    return surface;
+}
+
+// One of `count` equal slices, cut across the longer side.
+Rect sliceOf(Rect box, std::size_t index, std::size_t count) {
+    const bool sideBySide = box.width > 2.4 * box.height;
+    (sideBySide ? box.width : box.height) /= static_cast<double>(count);
+    (sideBySide ? box.x : box.y) += (sideBySide ? box.width : box.height) * static_cast<double>(index);
+    return box;
+}
+
+// A card is wider than high, whatever it lies in.
+Rect cardShaped(const Rect& box) {
+    return Rect::around(box.centre(), box.width, std::clamp(box.height, box.width / 2.1, box.width / 1.3));
+}
+
+}  // namespace
+
+std::vector<Table> stageTables(const Table& view) {
+    std::vector<Table> tables{view};
+    while (tables.back().has("then")) tables.push_back(tables.back().table("then"));
+    return tables;
+}
+
+Subject::Subject(std::string view, const Table& table, const Prop& prop, const Matrix& place, const ClipPlan* clip,
+                 const std::vector<int>& looseItems, const Palette& palette, Workshop& workshop)
+    : view_(std::move(view)), clip_(clip), workshop_(workshop) {
+    std::vector<Table> tables = stageTables(table);
+    const std::size_t stages = clip ? clip->stages.size() : 1;
+    if (tables.size() > stages) tables[stages].fail(view_ + " has only " + std::to_string(stages) + " stage(s)");
+    tables.resize(stages);
+    addNests(tables, prop, place, palette);
+    addRewards(looseItems);
+    placeNests();
+    if (clip_) addMechanisms(tables);
+    for (Nest& nest : nests_) addClues(nest);
+}
+
+void Subject::addNests(const std::vector<Table>& tables, const Prop& prop, const Matrix& place, const Palette& palette) {
+    bool openingIsSet = false;
+    for (int stage = 0; const Table& table : tables) {
+        table.allowOnly({"prop", "at", "scale", "flip", "depth", "open", "camera", "hotspot", "in", "palette", "then", "opens", "on",
+                         "box", "lock", "dials", "buttons", "pick", "values", "style", "columns", "ring", "places", "emblem", "clue"});
+        if (stage == 0) {
+            nests_.push_back({table, withUsualAnchors(prop), palette, place});
+        } else if (table.has("prop")) {
+            const Palette colours = palette.with(table);
+            const Prop inner = workshop_.library.prop(table.text("prop"), colours, table);
+            nests_.push_back({table, withUsualAnchors(inner), colours, {}, stage});
+            openingIsSet = false;
+        } else if (table.has("clue")) {
+            table.fail("clue", "a clue goes beside the `prop` that carries it");
+        }
+        nests_.back().lastStage = stage;
+        if (!openingIsSet) nests_.back().opensAt = stage;
+        openingIsSet |= table.flag("opens", false);
+        ++stage;
+    }
+}
+
+void Subject::addRewards(const std::vector<int>& looseItems) {
+    for (const int item : looseItems) nests_.front().rewards.push_back({.item = item, .loose = true});
+    if (!clip_) return;
+    for (const ClipPlan::Reward& reward : clip_->rewards) {
+        const auto holder = std::find_if(nests_.rbegin(), nests_.rend(), [&](const Nest& n) { return n.opensAt <= reward.stage; });
+        (holder == nests_.rend() ? nests_.front() : *holder).rewards.push_back({reward.item, reward.stage});
+    }
+}
+
+void Subject::placeNests() {
+    for (std::size_t index = 0; index < nests_.size(); ++index) {
+        Nest& nest = nests_[index];
+        Rect room = nest.shelf = nest.place(nest.prop.anchor("inside")->box);
+        if (index + 1 == nests_.size()) break;
+        if (!nest.rewards.empty() || (nest.table.has("clue") && !nest.prop.anchor("clue"))) {
+            room.width *= 0.6;
+            nest.shelf = {room.right(), room.y, nest.shelf.right() - room.right(), room.height};
+        }
+        Nest& inner = nests_[index + 1];
+        inner.place = inner.prop.into(scaledAboutCentre(room, inner.table.number("scale", 1)));
+        if (inner.prop.stands != Prop::Stands::floor) continue;
+        inner.place = Matrix::translation({0, room.bottom() - inner.place(inner.prop.body).bottom()}) * inner.place;
+    }
+}
+
+void Subject::addMechanisms(const std::vector<Table>& tables) {
+    for (const Nest& nest : nests_) {
+        for (int stage = nest.firstStage; stage <= nest.lastStage; ++stage) {
+            const Table& table = tables[stage];
+            Mechanism& mechanism = mechanisms_.emplace_back(*clip_, stage, table, nest.prop, stage == nest.opensAt,
+                                                            nest.palette.with(table), workshop_);
+            const Anchor* anchor = nest.prop.anchor(mechanism.anchor());
+            if (!anchor) table.fail("on", "\"" + nest.prop.name + "\" has no anchor \"" + mechanism.anchor() + "\"");
+            mechanism.fit(nest.place(table.has("box") ? table.rect("box") : anchor->box), std::abs(nest.place.a));
+        }
+    }
+}
+
+void Subject::addClues(Nest& nest) {
+    const std::vector<Table> tables = nest.table.tables("clue");
+    for (std::size_t index = 0; index < tables.size(); ++index) {
+        const Table& table = tables[index];
+        Clue clue{.onCard = table.has("on") || !nest.prop.anchor("clue"), .always = table.flag("always", false)};
+        ClueSurface surface = surfaceOf(nest.prop, nest.place);
+        clue.box = surface.box = sliceOf(surface.box, index, tables.size());
+        Drawing card;
+        if (clue.onCard) {
+            const Prop backing = workshop_.library.prop(table.text("on", "card"), nest.palette.with(table), table);
+            const Matrix place = backing.into(cardShaped(nest.shelf));
+            surface = surfaceOf(backing, place);
+            card = backing.closed().transformed(place);
+            clue.box = place(backing.body);
+        }
+        clue.art = drawClue(table, surface, nest.palette, workshop_.locks, workshop_.library);
+        clue.art.bare = card.add(clue.art.bare);
+        for (const Rect& spot : surface.spots) clue.box = clue.box.united(spot);
+        nest.clues.push_back(std::move(clue));
+    }
+}
+
+std::vector<Demand> Subject::demands() const {
+    std::vector<Demand> demands;
+    for (const Mechanism& mechanism : mechanisms_)
+        if (mechanism.shows()) demands.push_back(mechanism.demand());
+    for (const Nest& nest : nests_) {
+        for (const Clue& clue : nest.clues) demands.push_back({clue.box, (clue.onCard ? smallestSign : comfortableSign) / clue.art.signSize});
+        if (!nest.rewards.empty()) demands.push_back({nest.shelf, smallestReward / std::max(nest.shelf.width, nest.shelf.height)});
+    }
+    return demands;
+}
+
+void Subject::settle(const Matrix& camera, const Rect& safe) {
+    for (Mechanism& mechanism : mechanisms_) mechanism.suit(camera.a);
+    for (Nest& nest : nests_) {
+        arrangeShelf(nest, camera.a, camera.inverse()(safe));
+        for (const Clue& clue : nest.clues) {
+            if (clue.art.signSize * camera.a < smallestSign)
+                workshop_.complaints.add(nest.table, view_, "the clue's signs are too small to read");
+            if (!safe.grown(12).contains(camera(clue.box))) workshop_.complaints.add(nest.table, view_, "the clue runs under a panel or off the stage");
+        }
+    }
+}
+
+// Cards and rewards lie side by side, each large enough, even if the shelf is then too small for them.
+void Subject::arrangeShelf(Nest& nest, double zoom, const Rect& visible) {
+    const auto cards = static_cast<double>(std::ranges::count(nest.clues, true, &Clue::onCard));
+    const auto rewards = static_cast<double>(nest.rewards.size());
+    if (cards + rewards == 0) return;
+    const double roomy = cards > 0 ? 0 : 0.85 * std::min(nest.shelf.height, nest.shelf.width / rewards);
+    const double rewardSize = std::clamp(roomy, smallestReward / zoom, largestReward / zoom);
+    const double gap = 6 / zoom;
+
+    std::vector<Rect> row;
+    for (const Clue& clue : nest.clues) {
+        if (!clue.onCard) continue;
+        const double most = std::min(Matrix::fitting(clue.box, largestCard).a / zoom,
+                                     (visible.width - rewards * (rewardSize + gap)) / cards / clue.box.width);
+        const double least = rewards + cards > 1 ? 0.7 : 1;
+        row.push_back(scaledAboutCentre(clue.box, std::min(most, std::max(least, cardSign / (clue.art.signSize * zoom)))));
+    }
+    row.resize(row.size() + nest.rewards.size(), {0, 0, rewardSize, rewardSize});
+
+    Rect whole;
+    for (Rect& box : row) {
+        box = {whole.empty() ? 0 : whole.right() + gap, -box.height / 2, box.width, box.height};
+        whole = whole.united(box);
+    }
+    Matrix move = Matrix::translation(nest.shelf.centre() - whole.centre());
+    move = Matrix::translation(shiftInto(move(whole), visible)) * move;
+
+    auto next = row.begin();
+    for (Clue& clue : nest.clues) {
+        if (!clue.onCard) continue;
+        const Matrix change = Matrix::fitting(clue.box, move(*next++));
+        clue.art = {clue.art.bare.transformed(change), clue.art.secret.transformed(change), clue.art.signSize * change.a};
+        clue.box = change(clue.box);
+    }
+    for (Reward& reward : nest.rewards) reward.box = move(*next++);
+}
+
+Rect Subject::area() const {
+    Rect area = body();
+    for (const Mechanism& mechanism : mechanisms_)
+        if (mechanism.shows()) area = area.united(mechanism.box());
+    return area;
+}
+
+std::vector<Subject::Target> Subject::targets() const {
+    std::vector<Target> targets;
+    for (const Mechanism& mechanism : mechanisms_)
+        for (const Rect& box : mechanism.targets()) targets.push_back({"the lock", box});
+    for (const Nest& nest : nests_)
+        for (const Reward& reward : nest.rewards) targets.push_back({"item " + std::to_string(reward.item), reward.box});
+    return targets;
+}
+
+Figures Subject::figures() const {
+    Figures figures = figuresOf(0);
+    for (const Mechanism& mechanism : mechanisms_) append(figures, mechanism.toolAtWork());
+    return figures;
+}
+
+Figures Subject::looseItems() const {
+    Figures figures;
+    for (const Reward& reward : nests_.front().rewards)
+        if (reward.loose) figures.push_back(rewardFigure(reward));
+    return figures;
+}
+
+Figures Subject::figuresOf(std::size_t index) const {
+    const Nest& nest = nests_[index];
+    Figures figures;
+    Figures onTop;
+    for (auto part = nest.prop.parts.begin(); part != nest.prop.parts.end(); ++part) {
+        // What a lid still covers is there as it opens; what lies in front of everything comes last.
+        const bool covered = std::any_of(part + 1, nest.prop.parts.end(), [](const Prop::Part& p) { return p.motion.has_value(); });
+        const Window reveal = (covered ? Window{0, 0.3} : Window{0.55, 1}).within(openingWindow(nest.opensAt));
+        Figures members;
+        for (const auto& layer : part->layers) {
+            if (const auto* drawing = std::get_if<Drawing>(&layer)) {
+                members.push_back({drawing->transformed(nest.place)});
+                continue;
+            }
+            // What has outgrown the inside would be cut by the frame and the open lid.
+            const Anchor& anchor = std::get<Anchor>(layer);
+            Figures held = onAnchor(index, anchor.name, reveal);
+            const Rect room = nest.place(anchor.box);
+            const auto outgrows = [&](const auto& thing) { return !room.grown(room.width * 0.04).contains(thing.box); };
+            const bool lifted = anchor.name == "inside" &&
+                                (std::ranges::any_of(nest.rewards, outgrows) ||
+                                 std::ranges::any_of(nest.clues, [&](const Clue& c) { return c.onCard && outgrows(c); }));
+            if (lifted) onTop = onAnchor(index, anchor.name, Window{0.55, 1}.within(openingWindow(nest.opensAt)));
+            else append(members, std::move(held));
+        }
+        if (!part->motion) {
+            append(figures, std::move(members));
+            continue;
+        }
+        Motion motion = part->motion->under(nest.place);
+        const int stage = motion.stage == 0 ? nest.opensAt : std::min(nest.firstStage + motion.stage - 1, nest.lastStage);
+        motion.window = motion.window.within(openingWindow(stage));
+        append(figures, during(stage, motion, std::move(members)));
+    }
+    append(figures, std::move(onTop));
+    return figures;
+}
+
+Figures Subject::onAnchor(std::size_t index, const std::string& anchor, Window reveal) const {
+    const Nest& nest = nests_[index];
+    const auto revealed = [&](int stage, Figures members) {
+        if (!clip_ || stage < 0) return members;
+        Motion motion = fadeIn;
+        motion.window = stage == nest.opensAt ? reveal : Window{0.6, 1};
+        return during(stage, motion, std::move(members));
+    };
+    Figures figures;
+    if (anchor == "inside" && index + 1 < nests_.size()) append(figures, revealed(nest.opensAt, figuresOf(index + 1)));
+    for (const Clue& clue : nest.clues) {
+        if (anchor != (clue.onCard ? "inside" : "clue")) continue;
+        append(figures, revealed(clue.always ? -1 : nest.opensAt, {{clue.art.bare}, {clue.art.secret, Figure::Seen::upClose}}));
+    }
+    // Later mechanisms lie beneath earlier ones.
+    for (int stage = nest.lastStage; clip_ && stage >= nest.firstStage; --stage)
+        if (mechanisms_[stage].anchor() == anchor) append(figures, mechanismFigures(nest, stage));
+    for (const Reward& reward : nest.rewards) {
+        if (anchor != "inside" || reward.loose) continue;
+        Figure figure = rewardFigure(reward);
+        if (reward.stage >= 0) figure.firstFrame = clip_->stages[reward.stage].from + 1;
+        append(figures, revealed(reward.stage, {std::move(figure)}));
+    }
+    return figures;
+}
+
+// Mechanisms that share a place take turns in it.
+Figures Subject::mechanismFigures(const Nest& nest, int stage) const {
+    const Mechanism& own = mechanisms_[stage];
+    const auto sharesItsPlace = [&](int other) {
+        return mechanisms_[other].shows() && mechanisms_[other].box().overlaps(own.box());
+    };
+    Figures figures = own.figures();
+    bool givesWay = false;
+    for (int later = stage + 1; later <= nest.lastStage; ++later) givesWay |= sharesItsPlace(later);
+    Motion leaves = fadeOut;
+    Motion arrives = fadeIn;
+    leaves.window = arrives.window = {0.55, 1};
+    // One that sits in the opened prop leaves at its end, to show the reward behind it.
+    const bool liesInside = own.anchor() == "inside";
+    if (givesWay || liesInside) figures = during(stage, leaves, std::move(figures));
+    for (int earlier = stage - 1; earlier >= nest.firstStage; --earlier)
+        if (sharesItsPlace(earlier) || (liesInside && earlier == nest.opensAt)) return during(earlier, arrives, std::move(figures));
+    return figures;
+}
+
+Figure Subject::rewardFigure(const Reward& reward) const {
+    Drawing drawing = halo(reward.box.centre(), reward.box.width * 0.62, "#ffd98a", 0.5);
+    drawing.add(workshop_.items.at(reward.item).drawnIn(scaledAboutCentre(reward.box, 0.9)));
+    return {Token{"obj" + std::to_string(reward.item), drawing, reward.box}};
+}
+
+// The members as they go through a motion in a stage. Without a clip they just stand at one end of it.
+Figures Subject::during(int stage, Motion motion, Figures members) const {
+    if (members.empty()) return {};
+    if (clip_) return {{Moving{motion, clip_->stages[stage].from, clip_->stages[stage].to, std::move(members)}}};
+    const Pose pose = nests_.front().table.flag("open", false) ? motion.to : motion.from;
+    if (pose.scaleX == 0 || pose.scaleY == 0 || pose.alpha == 0) return {};
+    for (Figure& member : members) member.body = Drawing{}.add(std::get<Drawing>(member.body), pose.matrix(motion.pivot), pose.alpha);
+    return members;
+}
+
+Window Subject::openingWindow(int stage) const {
+    return clip_ && mechanisms_[stage].takesTimeToUndo() ? openingAfterwards : Window{};
+}
+
+}  // namespace zandrel::bake

@@ -1,0 +1,85 @@
+// The thing that a close-up or examine view is about: its props, one inside the other, their mechanisms,
+// and the clues and rewards they hold.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "tools/bake/level/clues.h"
+#include "tools/bake/level/mechanism.h"
+
+namespace zandrel::bake {
+
+// A view's table and the `then` tables within it.
+std::vector<Table> stageTables(const Table& view);
+
+class Subject {
+public:
+    struct Target {
+        std::string name;
+        Rect box;
+    };
+
+    // `place` puts the outermost prop into the room. `looseItems` lie on it without being part of a clip.
+    Subject(std::string view, const Table& table, const Prop& prop, const Matrix& place, const ClipPlan* clip,
+            const std::vector<int>& looseItems, const Palette& palette, Workshop& workshop);
+
+    Rect body() const { return nests_.front().place(nests_.front().prop.body); }
+    std::vector<Demand> demands() const;
+
+    // Sizes what must suit a finger or an eye for the view's camera. The rest is asked afterwards.
+    void settle(const Matrix& camera, const Rect& safe);
+    Figures figures() const;
+    Figures looseItems() const;
+    Rect area() const;  // where a tap or a drop counts
+    std::vector<Target> targets() const;
+
+private:
+    struct Clue {
+        ClueArt art;
+        Rect box;
+        bool onCard = false;
+        bool always = false;
+    };
+    struct Reward {
+        int item = 0;
+        int stage = -1;
+        bool loose = false;
+        Rect box;
+    };
+    // One prop, with the stages that are played on it.
+    struct Nest {
+        Table table;
+        Prop prop;
+        Palette palette;
+        Matrix place;
+        int firstStage = 0;
+        int lastStage = 0;
+        int opensAt = 0;
+        Rect shelf;  // the part of its inside that is left for cards and rewards
+        std::vector<Clue> clues;
+        std::vector<Reward> rewards;
+    };
+
+    void addNests(const std::vector<Table>& tables, const Prop& prop, const Matrix& place, const Palette& palette);
+    void addRewards(const std::vector<int>& looseItems);
+    void placeNests();
+    void addMechanisms(const std::vector<Table>& tables);
+    void addClues(Nest& nest);
+    void arrangeShelf(Nest& nest, double zoom, const Rect& visible);
+
+    Figures figuresOf(std::size_t index) const;
+    Figures onAnchor(std::size_t index, const std::string& anchor, Window reveal) const;
+    Figures mechanismFigures(const Nest& nest, int stage) const;
+    Figure rewardFigure(const Reward& reward) const;
+    Figures during(int stage, Motion motion, Figures members) const;
+    Window openingWindow(int stage) const;
+
+    std::string view_;
+    const ClipPlan* clip_;
+    Workshop& workshop_;
+    std::vector<Nest> nests_;
+    std::vector<Mechanism> mechanisms_;  // one for each stage
+};
+
+}  // namespace zandrel::bake

@@ -1,0 +1,16 @@
+// Films a scene: one backdrop for each view, with whatever can change laid over it.
+#pragma once
+
+#include "tools/bake/interface/level_timeline.h"
+#include "tools/bake/level/scene.h"
+
+namespace zandrel::bake {
+
+ViewArt filmView(const ViewDef& view, const Scene& scene, Workshop& workshop);
+
+// A place as a new game finds it, as one lit drawing.
+Drawing stillOf(const Place& place);
+
+std::string addBackdrop(const Drawing& drawing, PackageBuilder& package);
+
+}  // namespace zandrel::bake
