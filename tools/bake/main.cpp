@@ -2,11 +2,13 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "levels/levels.h"
 #include "platform/packages/package.h"
 #include "tools/bake/core/files.h"
 #include "tools/bake/core/package_builder.h"
 #include "tools/bake/core/source.h"
 #include "tools/bake/interface/main_package.h"
+#include "tools/bake/level/bake_level.h"
 #include "tools/bake/sound/sounds.h"
 
 namespace zandrel::bake {
@@ -54,10 +56,13 @@ void bakeMainPackage(const Options& options) {
 }
 
 void bakeLevelPackage(const Options& options) {
-    bakePackage(options, [&](PackageBuilder&, Sources&) {
-        // bakeLevel(rules of options.level, sources, options.source, package) goes here.
-        throw std::runtime_error("there is no level " + std::to_string(options.level));
+    bakePackage(options, [&](PackageBuilder& package, Sources& sources) {
+        bakeLevel(rulesOf(options.level), sources, options.source, package);
     });
+}
+
+void drawRooms(const Options& options) {
+    previewRooms(rulesOf(options.level), options.source, options.out);
 }
 
 void writeDigests(const Options& options) {
@@ -91,6 +96,11 @@ int run(int argc, char** argv) {
         baking->add_option("--cache", options.cache, "Where rendered pictures are kept between runs");
         baking->add_option("--depfile", options.depfile, "Where to list the files read, as a make rule");
     }
+    CLI::App* rooms = app.add_subcommand("rooms", "Draw a level's rooms with their hotspots");
+    rooms->callback([&] { drawRooms(options); });
+    rooms->add_option("number", options.level, "The level")->required();
+    rooms->add_option("picture", options.out, "The PNG file to write")->required();
+    rooms->add_option("--source", options.source, "The project's root folder")->check(CLI::ExistingDirectory);
     command("digests", "List the SHA-256 digests of packages", writeDigests)
         ->add_option("packages", options.packages, "The packages")
         ->check(CLI::ExistingFile);

@@ -51,6 +51,10 @@ bool Table::holdsTable(std::string_view key) const {
     return has(key) && required(key).is_table();
 }
 
+bool Table::holdsFlag(std::string_view key) const {
+    return has(key) && required(key).is_boolean();
+}
+
 std::vector<std::string> Table::keys() const {
     if (table_ == nullptr) return {};
     std::vector<const toml::key*> written;

@@ -44,6 +44,7 @@ public:
 
     bool has(std::string_view key) const;
     bool holdsTable(std::string_view key) const;
+    bool holdsFlag(std::string_view key) const;
     std::vector<std::string> keys() const;  // in the order written
 
     std::string text(std::string_view key) const;

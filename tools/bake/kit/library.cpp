@@ -13,7 +13,8 @@ std::vector<Drawing> countedFaces(const Prop& motif) {
     for (int count = 1; count <= mostCounted; ++count) {
         const auto columns = static_cast<int>(std::ceil(std::sqrt(count)));
         Drawing& face = faces.emplace_back();
-        for (const Rect& cell : gridCells(scaledAboutCentre(faceBox, count == 1 ? 0.6 : 0.96), count, columns))
+        for (const Rect& cell :
+             gridCells(scaledAboutCentre(faceBox, count == 1 ? 0.6 : 0.96), count, columns))
             face.add(motif.drawnIn(scaledAboutCentre(cell, 0.92)));
     }
     return faces;
@@ -21,9 +22,11 @@ std::vector<Drawing> countedFaces(const Prop& motif) {
 
 }  // namespace
 
-Library::Library(Sources& sources, std::filesystem::path artFolder, std::vector<std::filesystem::path> ownFolders)
+Library::Library(Sources& sources, std::filesystem::path artFolder,
+                 std::vector<std::filesystem::path> ownFolders)
     : sources_(sources), artFolder_(std::move(artFolder)), folders_(std::move(ownFolders)) {
-    for (const char* shared : {"props", "items", "faces", "settings"}) folders_.push_back(artFolder_ / shared);
+    for (const char* shared : {"props", "items", "faces", "settings"})
+        folders_.push_back(artFolder_ / shared);
 }
 
 Prop Library::prop(const std::string& name, const Palette& palette, const Table& asker) {
@@ -35,7 +38,8 @@ Drawing Library::silhouette(const std::string& name, const std::string& colour, 
 }
 
 std::vector<Drawing> Library::faces(const std::string& name, const Palette& palette, const Table& asker) {
-    if (name.starts_with(countPrefix)) return countedFaces(prop(name.substr(countPrefix.size()), palette, asker));
+    if (name.starts_with(countPrefix))
+        return countedFaces(prop(name.substr(countPrefix.size()), palette, asker));
     return file(name, asker).faces(palette);
 }
 

@@ -12,24 +12,20 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> gradients
     {"url(#shade)",
      R"(<linearGradient id="shade" x2=".35" y2="1"><stop stop-color="#fff" stop-opacity=".13"/>)"
      R"(<stop offset=".45" stop-opacity="0"/><stop offset="1" stop-opacity=".3"/></linearGradient>)"},
-    {"url(#drum)",
-     R"(<linearGradient id="drum" x2="0" y2="1"><stop stop-opacity=".75"/>)"
-     R"(<stop offset=".3" stop-opacity="0"/><stop offset=".68" stop-opacity="0"/>)"
-     R"(<stop offset="1" stop-opacity=".75"/></linearGradient>)"},
-    {"url(#under)",
-     R"(<linearGradient id="under" x2="0" y2="1"><stop stop-opacity=".6"/>)"
-     R"(<stop offset="1" stop-opacity="0"/></linearGradient>)"},
+    {"url(#drum)", R"(<linearGradient id="drum" x2="0" y2="1"><stop stop-opacity=".75"/>)"
+                   R"(<stop offset=".3" stop-opacity="0"/><stop offset=".68" stop-opacity="0"/>)"
+                   R"(<stop offset="1" stop-opacity=".75"/></linearGradient>)"},
+    {"url(#under)", R"(<linearGradient id="under" x2="0" y2="1"><stop stop-opacity=".6"/>)"
+                    R"(<stop offset="1" stop-opacity="0"/></linearGradient>)"},
     {"url(#ball)",
      R"(<radialGradient id="ball" cx=".35" cy=".3" r=".8"><stop stop-color="#fff" stop-opacity=".85"/>)"
      R"(<stop offset=".35" stop-color="#fff" stop-opacity="0"/><stop offset="1" stop-opacity=".6"/>)"
      R"(</radialGradient>)"},
-    {"url(#blot)",
-     R"(<radialGradient id="blot"><stop offset=".35" stop-opacity=".55"/>)"
-     R"(<stop offset="1" stop-opacity="0"/></radialGradient>)"},
-    {"url(#glow)",
-     R"(<radialGradient id="glow"><stop stop-color="#ffd58a" stop-opacity=".7"/>)"
-     R"(<stop offset=".3" stop-color="#ffb650" stop-opacity=".26"/>)"
-     R"(<stop offset="1" stop-color="#ff9c30" stop-opacity="0"/></radialGradient>)"},
+    {"url(#blot)", R"(<radialGradient id="blot"><stop offset=".35" stop-opacity=".55"/>)"
+                   R"(<stop offset="1" stop-opacity="0"/></radialGradient>)"},
+    {"url(#glow)", R"(<radialGradient id="glow"><stop stop-color="#ffd58a" stop-opacity=".7"/>)"
+                   R"(<stop offset=".3" stop-color="#ffb650" stop-opacity=".26"/>)"
+                   R"(<stop offset="1" stop-color="#ff9c30" stop-opacity="0"/></radialGradient>)"},
 }};
 
 template <class... Parts>
@@ -125,10 +121,11 @@ Drawing rivet(Point centre, double radius, std::string_view colour) {
 }
 
 Drawing halo(Point centre, double radius, std::string_view colour, double opacity) {
-    return {joined("<radialGradient id='halo'><stop stop-color='", colour, "'/><stop offset='.4' stop-color='",
-                   colour, "' stop-opacity='.45'/><stop offset='1' stop-color='", colour,
-                   "' stop-opacity='0'/></radialGradient>", circle(centre, radius, fill("url(#halo)", opacity))),
-            Rect::around(centre, 2 * radius, 2 * radius)};
+    return {
+        joined("<radialGradient id='halo'><stop stop-color='", colour, "'/><stop offset='.4' stop-color='",
+               colour, "' stop-opacity='.45'/><stop offset='1' stop-color='", colour,
+               "' stop-opacity='0'/></radialGradient>", circle(centre, radius, fill("url(#halo)", opacity))),
+        Rect::around(centre, 2 * radius, 2 * radius)};
 }
 
 Drawing line(std::span<const Point> points, std::string_view colour, double width, double opacity) {

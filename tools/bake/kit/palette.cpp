@@ -11,9 +11,17 @@ namespace zandrel::bake {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 11> houseColours{{
-    {"wall", "#2c5a5c"}, {"wood", "#7a4526"}, {"dark", "#4a2818"}, {"floor", "#8a5a34"},
-    {"cloth", "#8e2635"}, {"metal", "#c99a3e"}, {"steel", "#46525e"}, {"stone", "#8a8578"},
-    {"paper", "#efe2c2"}, {"accent", "#2f8a78"}, {"ink", "#33241a"},
+    {"wall", "#2c5a5c"},
+    {"wood", "#7a4526"},
+    {"dark", "#4a2818"},
+    {"floor", "#8a5a34"},
+    {"cloth", "#8e2635"},
+    {"metal", "#c99a3e"},
+    {"steel", "#46525e"},
+    {"stone", "#8a8578"},
+    {"paper", "#efe2c2"},
+    {"accent", "#2f8a78"},
+    {"ink", "#33241a"},
 }};
 
 std::string_view houseColour(std::string_view name) {

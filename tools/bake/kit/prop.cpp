@@ -31,7 +31,8 @@ Motion Motion::under(const Matrix& transform) const {
 const Anchor* Prop::anchor(std::string_view anchorName) const {
     for (const Part& part : parts)
         for (const auto& layer : part.layers)
-            if (const auto* found = std::get_if<Anchor>(&layer); found && found->name == anchorName) return found;
+            if (const auto* found = std::get_if<Anchor>(&layer); found && found->name == anchorName)
+                return found;
     return nullptr;
 }
 

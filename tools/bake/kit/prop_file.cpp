@@ -22,7 +22,8 @@ void forEachElement(Node node, const std::function<void(Node)>& visit) {
 }
 
 void set(Node node, const char* attribute, const std::string& value) {
-    (node.attribute(attribute) ? node.attribute(attribute) : node.append_attribute(attribute)) = value.c_str();
+    (node.attribute(attribute) ? node.attribute(attribute) : node.append_attribute(attribute)) =
+        value.c_str();
 }
 
 void recolour(Node element, const Palette& palette) {
@@ -43,7 +44,8 @@ void flatten(Node element, const std::string& colour) {
         const std::string_view value = element.attribute(paint.c_str()).value();
         if (value.empty() || value == "none") continue;
         set(element, paint.c_str(), colour);
-        if (element.attribute((paint + "-opacity").c_str()).as_double(1) < 0.6) set(element, paint.c_str(), "none");
+        if (element.attribute((paint + "-opacity").c_str()).as_double(1) < 0.6)
+            set(element, paint.c_str(), "none");
     }
 }
 
@@ -107,7 +109,8 @@ public:
 
     std::vector<Drawing> faces() {
         std::vector<Drawing> result;
-        while (Node face = root_.find_child_by_attribute("id", ("face" + std::to_string(result.size() + 1)).c_str())) {
+        while (Node face = root_.find_child_by_attribute(
+                   "id", ("face" + std::to_string(result.size() + 1)).c_str())) {
             face.remove_attribute("transform");
             result.emplace_back(definitions_ + markupOf(face), Rect::around({}, 112, 112));
         }
@@ -133,7 +136,8 @@ private:
             const auto number = [&](const char* name) { return node.attribute(name).as_double(); };
             const Rect box{number("x"), number("y"), number("width"), number("height")};
             if (box.empty()) fail(node, "an anchor is a rectangle with a width and a height");
-            result.emplace_back(Anchor{node.attribute("data-anchor").value(), box, node.attribute("data-ink").value()});
+            result.emplace_back(
+                Anchor{node.attribute("data-anchor").value(), box, node.attribute("data-ink").value()});
         }
         closeLayer();
         return result;
@@ -141,7 +145,8 @@ private:
 
     void refuseBuriedParts(Node node) const {
         const Node buried = node.find_node([](Node inner) {
-            return inner.attribute("data-anchor") || inner.attribute("data-to") || inner.attribute("data-from");
+            return inner.attribute("data-anchor") || inner.attribute("data-to") ||
+                   inner.attribute("data-from");
         });
         if (buried) fail(buried, "anchors and moving parts cannot lie this deep");
     }
@@ -158,8 +163,10 @@ private:
 
     Motion motion(Node group) const {
         Motion result{pose(group, "data-from"), pose(group, "data-to")};
-        std::istringstream(group.attribute("data-pivot").as_string("0 0")) >> result.pivot.x >> result.pivot.y;
-        std::istringstream(group.attribute("data-during").as_string("0 1")) >> result.window.start >> result.window.end;
+        std::istringstream(group.attribute("data-pivot").as_string("0 0")) >> result.pivot.x >>
+            result.pivot.y;
+        std::istringstream(group.attribute("data-during").as_string("0 1")) >> result.window.start >>
+            result.window.end;
         result.stage = group.attribute("data-stage").as_int();
         return result;
     }
@@ -172,14 +179,22 @@ private:
         for (std::string name; words >> name;) {
             double value = 0;
             if (!(words >> value)) fail(group, "\"" + name + "\" needs a number");
-            if (name == "x") result.x = value;
-            else if (name == "y") result.y = value;
-            else if (name == "sx") result.scaleX = value;
-            else if (name == "sy") result.scaleY = value;
-            else if (name == "s") result.scaleX = result.scaleY = value;
-            else if (name == "turn") result.rotation = value;
-            else if (name == "alpha") result.alpha = value;
-            else fail(group, "a part cannot change \"" + name + "\"");
+            if (name == "x")
+                result.x = value;
+            else if (name == "y")
+                result.y = value;
+            else if (name == "sx")
+                result.scaleX = value;
+            else if (name == "sy")
+                result.scaleY = value;
+            else if (name == "s")
+                result.scaleX = result.scaleY = value;
+            else if (name == "turn")
+                result.rotation = value;
+            else if (name == "alpha")
+                result.alpha = value;
+            else
+                fail(group, "a part cannot change \"" + name + "\"");
         }
         return result;
     }
@@ -190,7 +205,8 @@ private:
         for (; node.parent(); node = node.parent())
             path.push_back(std::distance(node.parent().begin(), pugi::xml_node_iterator(node)));
         Node original = *file_.document_;
-        std::for_each(path.rbegin(), path.rend(), [&](auto index) { original = *std::next(original.begin(), index); });
+        std::for_each(path.rbegin(), path.rend(),
+                      [&](auto index) { original = *std::next(original.begin(), index); });
         throw SourceError(file_.path_, file_.lineAt(original.offset_debug()), what);
     }
 
@@ -202,7 +218,8 @@ private:
     std::size_t layersRead_ = 0;
 };
 
-PropFile::PropFile(std::filesystem::path path, std::string text) : path_(std::move(path)), text_(std::move(text)) {
+PropFile::PropFile(std::filesystem::path path, std::string text)
+    : path_(std::move(path)), text_(std::move(text)) {
     auto document = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result parsed = document->load_buffer(text_.data(), text_.size());
     if (!parsed) throw SourceError(path_, lineAt(parsed.offset), parsed.description());

@@ -21,7 +21,8 @@ Drawing padlock(bool open) {
     const std::string colour(open ? green : gold);
     const std::string shackle = open ? "M-4 -1V-7a4 4 0 0 0-8 0v2" : "M-4 -1V-5a4 4 0 0 1 8 0v4";
     return pill(Rect::around({}, 34, 34))
-        .add({"<path d='" + shackle + "' fill='none' stroke-width='2.2' stroke='" + colour + "'/>", Rect::around({}, 34, 34)})
+        .add({"<path d='" + shackle + "' fill='none' stroke-width='2.2' stroke='" + colour + "'/>",
+              Rect::around({}, 34, 34)})
         .add(flatBox({-7, -1.5, 14, 11}, 2, colour))
         .add(disc({0, 3.6}, 1.9, night));
 }
@@ -38,12 +39,15 @@ std::string progressBadge(int presses, PackageBuilder& package) {
     const auto lampAt = [&](int press) { return Point{(press - (presses + 1) / 2.0) * pitch, 0}; };
     Drawing unlit = pill(Rect::around({}, presses * pitch + 14, 26));
     for (int press = 1; press <= presses; ++press) unlit.add(rivet(lampAt(press), 5.5, "#40384e"));
-    const auto lamp = [&](std::string_view colour) { return package.picture(halo({}, 12, colour, 0.6).add(rivet({}, 5.5, colour))); };
+    const auto lamp = [&](std::string_view colour) {
+        return package.picture(halo({}, 12, colour, 0.6).add(rivet({}, 5.5, colour)));
+    };
 
     ClipSymbol bar{.frames = 2 * presses + 1, .children = {{.symbol = package.picture(unlit)}}};
     for (int press = 1; press <= presses; ++press) {
         const Pose pose{lampAt(press).x};
-        bar.children.push_back({.symbol = lamp("#ffd56a"), .firstFrame = 2 * press, .lastFrame = 2 * presses, .pose = pose});
+        bar.children.push_back(
+            {.symbol = lamp("#ffd56a"), .firstFrame = 2 * press, .lastFrame = 2 * presses, .pose = pose});
         bar.children.push_back({.symbol = lamp(green), .firstFrame = bar.frames, .pose = pose});
     }
     return package.clip(std::move(bar));
@@ -58,7 +62,10 @@ std::vector<Placement> badgesFor(const std::vector<const Lock*>& locks, PackageB
     std::vector<Placement> badges;
     if (buttons != locks.end()) {
         const auto presses = static_cast<int>((*buttons)->answer.size());
-        badges.push_back({.name = "loadMc1", .symbol = progressBadge(presses, package), .pose = {middle, badgeY}, .inert = true});
+        badges.push_back({.name = "loadMc1",
+                          .symbol = progressBadge(presses, package),
+                          .pose = {middle, badgeY},
+                          .inert = true});
     }
     if (dials != locks.end()) {
         const double x = badges.empty() ? middle : middle - 170;

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "tools/bake/level/locks.h"
 #include "tools/bake/core/package_builder.h"
+#include "tools/bake/level/locks.h"
 
 namespace zandrel::bake {
 

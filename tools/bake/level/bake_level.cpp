@@ -14,7 +14,8 @@ namespace {
 
 // Reads a level's scene and hands it to `use`; the complaints of both are thrown afterwards.
 template <class Use>
-void withScene(const LevelRules& rules, Sources& sources, const std::filesystem::path& projectRoot, PackageBuilder& package, Use use) {
+void withScene(const LevelRules& rules, Sources& sources, const std::filesystem::path& projectRoot,
+               PackageBuilder& package, Use use) {
     const std::filesystem::path folder = projectRoot / "levels" / ("tolvar" + std::to_string(rules.number));
     const Table file(sources.table(folder / "scene.toml"));
     const std::filesystem::path art = projectRoot / "art";
@@ -27,12 +28,14 @@ void withScene(const LevelRules& rules, Sources& sources, const std::filesystem:
 
 }  // namespace
 
-void bakeLevel(const LevelRules& rules, Sources& sources, const std::filesystem::path& projectRoot, PackageBuilder& package) {
+void bakeLevel(const LevelRules& rules, Sources& sources, const std::filesystem::path& projectRoot,
+               PackageBuilder& package) {
     withScene(rules, sources, projectRoot, package, [&](const Scene& scene, Workshop& workshop) {
         LevelArt level{.number = rules.number};
         const std::string title = scene.file().text("title", "main1");
         const ViewDef* titleRoom = findView(rules, title);
-        if (!titleRoom || titleRoom->kind != ViewDef::Kind::room) scene.file().fail("title", "the rules have no room \"" + title + "\"");
+        if (!titleRoom || titleRoom->kind != ViewDef::Kind::room)
+            scene.file().fail("title", "the rules have no room \"" + title + "\"");
         level.titleBackdrop = addBackdrop(stillOf(scene.placeOf(title)), package);
         for (const auto& [number, item] : workshop.items) level.items[number] = item.drawnIn(plan::itemBox);
         for (const ViewDef& view : rules.views) level.views.push_back(filmView(view, scene, workshop));
@@ -40,7 +43,8 @@ void bakeLevel(const LevelRules& rules, Sources& sources, const std::filesystem:
     });
 }
 
-void previewRooms(const LevelRules& rules, const std::filesystem::path& projectRoot, const std::filesystem::path& png) {
+void previewRooms(const LevelRules& rules, const std::filesystem::path& projectRoot,
+                  const std::filesystem::path& png) {
     Sources sources;
     PackageBuilder unused;
     withScene(rules, sources, projectRoot, unused, [&](const Scene& scene, Workshop& workshop) {
@@ -52,10 +56,12 @@ void previewRooms(const LevelRules& rules, const std::filesystem::path& projectR
             Drawing room = stillOf(scene.placeOf(view.label));
             for (const Hotspot& hotspot : hotspotsOf(scene.placeOf(view.label), workshop.complaints)) {
                 room.add(outline(hotspot.area, 0, "#6ff", 0.6, 0.6));
-                room.add(lettering(hotspot.label.substr(4), {hotspot.area.x + 8, hotspot.area.y + 7}, 10, "#6ff"));
+                room.add(
+                    lettering(hotspot.label.substr(4), {hotspot.area.x + 8, hotspot.area.y + 7}, 10, "#6ff"));
             }
             const int row = index / 2;
-            const Matrix cell = Matrix::translation({(index++ % 2) * (plan::scene.width + gutter), row * (plan::scene.height + gutter)});
+            const Matrix cell = Matrix::translation(
+                {(index++ % 2) * (plan::scene.width + gutter), row * (plan::scene.height + gutter)});
             sheet.add(room, cell);
             all = all.united(cell(plan::scene));
         }

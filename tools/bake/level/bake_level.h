@@ -10,9 +10,11 @@
 namespace zandrel::bake {
 
 // Throws, naming file, line and view, where the scene lacks something or would be unfair to play.
-void bakeLevel(const LevelRules& rules, Sources& sources, const std::filesystem::path& projectRoot, PackageBuilder& package);
+void bakeLevel(const LevelRules& rules, Sources& sources, const std::filesystem::path& projectRoot,
+               PackageBuilder& package);
 
 // Draws the rooms side by side with their hotspots, and only then complains as the bake would.
-void previewRooms(const LevelRules& rules, const std::filesystem::path& projectRoot, const std::filesystem::path& png);
+void previewRooms(const LevelRules& rules, const std::filesystem::path& projectRoot,
+                  const std::filesystem::path& png);
 
 }  // namespace zandrel::bake

@@ -42,8 +42,11 @@ Matrix cameraAt(Point centre, double width) {
 }
 
 Point shiftInto(const Rect& box, const Rect& bounds) {
-    const auto along = [](double low, double high) { return low > high ? (low + high) / 2 : std::clamp(0.0, low, high); };
-    return {along(bounds.x - box.x, bounds.right() - box.right()), along(bounds.y - box.y, bounds.bottom() - box.bottom())};
+    const auto along = [](double low, double high) {
+        return low > high ? (low + high) / 2 : std::clamp(0.0, low, high);
+    };
+    return {along(bounds.x - box.x, bounds.right() - box.right()),
+            along(bounds.y - box.y, bounds.bottom() - box.bottom())};
 }
 
 }  // namespace zandrel::bake

@@ -72,12 +72,14 @@ ClipPlan planClip(const PuzzleClip& clip, const LevelRules& rules) {
     addStages(plan, clip, rules);
     for (const FrameScript& script : clip.scripts) {
         const int frame = script.frame == lastFrame ? plan.frames : script.frame;
-        const auto done = std::ranges::count_if(plan.stages, [&](const ClipStage& s) { return s.to <= frame; });
+        const auto done =
+            std::ranges::count_if(plan.stages, [&](const ClipStage& s) { return s.to <= frame; });
         forEach<Offer>(clip, script.frame, [&](const Offer& offer) {
             if (std::ranges::find(plan.rewards, offer.item, &ClipPlan::Reward::item) == plan.rewards.end())
                 plan.rewards.push_back({offer.item, static_cast<int>(done) - 1});
         });
-        forEach<OfferHint>(clip, script.frame, [&](const OfferHint& hint) { plan.offersHint |= hint.offered; });
+        forEach<OfferHint>(clip, script.frame,
+                           [&](const OfferHint& hint) { plan.offersHint |= hint.offered; });
     }
     for (const ViewDef& view : rules.views)
         for (const ViewPickUp& pickUp : view.pickUps)

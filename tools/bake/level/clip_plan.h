@@ -15,7 +15,8 @@ struct Unprompted {};
 
 // One thing that a clip waits for, and the frames it plays through once it has it.
 struct ClipStage {
-    std::variant<Unprompted, ClickMover, DropRule, MultiDropRule, DialLock, ButtonSequence, ClipMachine> trigger;
+    std::variant<Unprompted, ClickMover, DropRule, MultiDropRule, DialLock, ButtonSequence, ClipMachine>
+        trigger;
     int from = 1;  // the last frame on which nothing has moved yet
     int to = 1;
 

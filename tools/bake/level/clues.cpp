@@ -27,8 +27,11 @@ Stretch stretchOf(const Table& clue, const Lock& lock) {
             clue.fail("part", "a part is [first, last], within 1 to " + std::to_string(length));
         return {part.front() - 1, part.back() - part.front() + 1};
     }
-    if (lock.cluesExpected > length) clue.fail(lock.clip + " has more clues than places; give each its `part`");
-    const auto boundary = [&](int index) { return (index * length + lock.cluesExpected - 1) / lock.cluesExpected; };
+    if (lock.cluesExpected > length)
+        clue.fail(lock.clip + " has more clues than places; give each its `part`");
+    const auto boundary = [&](int index) {
+        return (index * length + lock.cluesExpected - 1) / lock.cluesExpected;
+    };
     return {boundary(lock.cluesDrawn), boundary(lock.cluesDrawn + 1) - boundary(lock.cluesDrawn)};
 }
 
@@ -201,7 +204,8 @@ private:
             return;
         }
         const bool withNumbers = lock_.kind == Lock::Kind::buttons;
-        const std::vector<Rect> cells = withNumbers ? tallCells(box, stretch_.count) : gridCells(box, stretch_.count, columns);
+        const std::vector<Rect> cells =
+            withNumbers ? tallCells(box, stretch_.count) : gridCells(box, stretch_.count, columns);
         for (int index = 0; index < stretch_.count; ++index) {
             sign(all[index], scaledAboutCentre(cells[index], 0.88));
             if (withNumbers) number(cells[index], stretch_.first + index + 1);
@@ -246,13 +250,15 @@ private:
     void number(const Rect& cell, int place) {
         const bool lightInk = std::stoi(ink_.substr(3, 2), nullptr, 16) > 0x90;
         art_.secret.add(disc(below(cell), cell.width * 0.19, ink_));
-        art_.secret.add(lettering(std::to_string(place), below(cell), cell.width * 0.28, lightInk ? "#221a14" : paper));
+        art_.secret.add(
+            lettering(std::to_string(place), below(cell), cell.width * 0.28, lightInk ? "#221a14" : paper));
     }
 
     // One small box for each place of the answer, those of this clue filled.
     void position(const Rect& box) {
         const auto length = static_cast<int>(lock_.answer.size());
-        const std::vector<Rect> slots = lock_.kind == Lock::Kind::dials ? cellsIn(lock_.pad, box) : gridCells(box, length, length);
+        const std::vector<Rect> slots =
+            lock_.kind == Lock::Kind::dials ? cellsIn(lock_.pad, box) : gridCells(box, length, length);
         for (int place = 0; place < length; ++place) {
             const Rect slot = scaledAboutCentre(slots[place], 0.76);
             art_.secret.add(outline(slot, slot.width * 0.15, ink_, slot.width * 0.11));
@@ -299,21 +305,27 @@ Drawing hintOf(const Lock& lock, const Rect& box, Library& library) {
         return lock.still(true).transformed(Matrix::fitting(lock.box(), place));
     }
     const std::string ink = Palette{}.colour("ink");
-    Painter painter(lock, {0, static_cast<int>(lock.answer.size())}, ink, facesFor(lock, {}, lock.palette.with("ink", ink), library));
+    Painter painter(lock, {0, static_cast<int>(lock.answer.size())}, ink,
+                    facesFor(lock, {}, lock.palette.with("ink", ink), library));
     const Rect area = box.grown(-18);
     std::vector<int> presses = lock.answer;
-    const bool hasLongRun = std::ranges::any_of(presses, [&](int b) { return !std::ranges::search_n(presses, 3, b).empty(); });
+    const bool hasLongRun =
+        std::ranges::any_of(presses, [&](int b) { return !std::ranges::search_n(presses, 3, b).empty(); });
     std::ranges::sort(presses);
     const bool repeats = std::ranges::adjacent_find(presses) != presses.end();
-    if (lock.kind == Lock::Kind::buttons && hasLongRun) painter.counts(area);
-    else if (lock.kind == Lock::Kind::buttons && !repeats && lock.faceSet.empty()) painter.numbered(area);
-    else painter.row(area);
+    if (lock.kind == Lock::Kind::buttons && hasLongRun)
+        painter.counts(area);
+    else if (lock.kind == Lock::Kind::buttons && !repeats && lock.faceSet.empty())
+        painter.numbered(area);
+    else
+        painter.row(area);
     return plate(box.grown(-4), 12, paper, 2).add(painter.art().secret);
 }
 
 }  // namespace
 
-ClueArt drawClue(const Table& clue, const ClueSurface& surface, const Palette& palette, Locks& locks, Library& library) {
+ClueArt drawClue(const Table& clue, const ClueSurface& surface, const Palette& palette, Locks& locks,
+                 Library& library) {
     clue.allowOnly({"for", "stage", "part", "kind", "faces", "carrier", "on", "always", "palette"});
     Lock& lock = locks.namedBy(clue);
     const Stretch stretch = stretchOf(clue, lock);
@@ -324,7 +336,8 @@ ClueArt drawClue(const Table& clue, const ClueSurface& surface, const Palette& p
     const std::string kind = clue.text("kind", "row");
     // The signs take the lock's own colours, so that they look the same in both places.
     const bool onOwnGround = clue.has("carrier") || kind == "spots";
-    const Palette signColours = onOwnGround ? lock.palette.with(clue) : lock.palette.with("ink", colours.colour("ink"));
+    const Palette signColours =
+        onOwnGround ? lock.palette.with(clue) : lock.palette.with("ink", colours.colour("ink"));
     Painter painter(lock, stretch, colours.colour("ink"), facesFor(lock, clue, signColours, library));
     if (clue.has("carrier")) {
         Prop carrier = library.prop(clue.text("carrier"), palette.with(clue), clue);
@@ -333,7 +346,8 @@ ClueArt drawClue(const Table& clue, const ClueSurface& surface, const Palette& p
     }
 
     if (kind == "spots") {
-        if (std::ssize(surface.spots) < stretch.count) clue.fail("the prop needs " + std::to_string(stretch.count) + " spots");
+        if (std::ssize(surface.spots) < stretch.count)
+            clue.fail("the prop needs " + std::to_string(stretch.count) + " spots");
         // The anchor holds only the heading here, which takes the top of any box it is given.
         const Rect& box = surface.box;
         const bool whole = stretch.count == std::ssize(lock.answer);
@@ -344,7 +358,8 @@ ClueArt drawClue(const Table& clue, const ClueSurface& surface, const Palette& p
     }
     const auto* manner = std::ranges::find(manners, kind, &Manner::name);
     if (manner == manners.end()) clue.fail("kind", "there is no kind of clue \"" + kind + "\"");
-    if (manner->onlyForButtons && lock.kind != Lock::Kind::buttons) clue.fail("kind", "\"" + kind + "\" is only for buttons");
+    if (manner->onlyForButtons && lock.kind != Lock::Kind::buttons)
+        clue.fail("kind", "\"" + kind + "\" is only for buttons");
     (painter.*manner->paint)(painter.heading(surface.box));
     return painter.art();
 }

@@ -21,7 +21,8 @@ struct ClueArt {
 };
 
 // Draws the next clue of the lock that the table names, and notes which places of the answer it tells.
-ClueArt drawClue(const Table& clue, const ClueSurface& surface, const Palette& palette, Locks& locks, Library& library);
+ClueArt drawClue(const Table& clue, const ClueSurface& surface, const Palette& palette, Locks& locks,
+                 Library& library);
 
 // Within plan::hintPicture.
 Drawing drawHint(const std::vector<const Lock*>& locks, Library& library);

@@ -38,7 +38,8 @@ std::vector<Keyframe> keyframes(const Motion& motion, int from, int to) {
 
 class Filming {
 public:
-    Filming(const Shot& shot, PackageBuilder& package, const Rect& crop) : shot_(shot), package_(package), crop_(crop) {}
+    Filming(const Shot& shot, PackageBuilder& package, const Rect& crop)
+        : shot_(shot), package_(package), crop_(crop) {}
 
     std::vector<Placement> all(const Figures& figures) const {
         std::vector<Placement> placements;
@@ -68,14 +69,16 @@ private:
     std::optional<Placement> place(const Drawing& drawing) const {
         const Drawing onStage = drawing.transformed(shot_.camera);
         if (!onStage.extent().overlaps(crop_)) return std::nullopt;
-        return Placement{.symbol = package_.picture(onStage, {.crop = crop_, .light = shot_.light, .quality = spriteQuality})};
+        return Placement{.symbol = package_.picture(
+                             onStage, {.crop = crop_, .light = shot_.light, .quality = spriteQuality})};
     }
 
     std::optional<Placement> place(const Token& token) const {
         ClipSymbol clip;
         if (auto picture = place(token.drawing)) clip.children.push_back(std::move(*picture));
         if (!token.area.empty()) clip.area = shot_.camera(token.area);
-        return Placement{.name = token.name, .symbol = package_.clip(std::move(clip)), .inert = token.area.empty()};
+        return Placement{
+            .name = token.name, .symbol = package_.clip(std::move(clip)), .inert = token.area.empty()};
     }
 
     std::optional<Placement> place(const Control& control) const {
@@ -84,7 +87,9 @@ private:
         const Matrix size = Matrix::scaling(local.width / 100);
         ClipSymbol clip{.frames = static_cast<int>(control.frames.size()), .area = local};
         for (int frame = 1; const Drawing& face : control.frames) {
-            clip.children.push_back({.symbol = package_.picture(face.transformed(size)), .firstFrame = frame, .lastFrame = frame});
+            clip.children.push_back({.symbol = package_.picture(face.transformed(size)),
+                                     .firstFrame = frame,
+                                     .lastFrame = frame});
             ++frame;
         }
         // On whole pixels, or the faces would blur.
@@ -124,7 +129,8 @@ Rect reachOf(const Figures& figures) {
     Rect reach;
     for (const Figure& figure : figures) {
         if (const auto* drawing = std::get_if<Drawing>(&figure.body)) reach = reach.united(drawing->extent());
-        if (const auto* token = std::get_if<Token>(&figure.body)) reach = reach.united(token->drawing.extent());
+        if (const auto* token = std::get_if<Token>(&figure.body))
+            reach = reach.united(token->drawing.extent());
         if (const auto* moving = std::get_if<Moving>(&figure.body)) {
             const Rect members = reachOf(moving->members);
             for (const Pose& pose : {moving->motion.from, moving->motion.to})

@@ -20,11 +20,14 @@ std::optional<Rect> clearOf(const Rect& box, const Rect& obstacle, const Rect& b
     const auto wide = [&](double room) { return std::max(room, finger); };
     const double left = wide(obstacle.x - box.x);
     const double above = wide(obstacle.y - box.y);
-    const std::array pieces{Rect{obstacle.x - left, box.y, left, box.height},
-                            Rect{obstacle.right(), box.y, wide(box.right() - obstacle.right()), box.height},
-                            Rect{box.x, obstacle.y - above, box.width, above},
-                            Rect{box.x, obstacle.bottom(), box.width, wide(box.bottom() - obstacle.bottom())}};
-    const auto onThing = [&](const Rect& piece) { return piece.overlaps(body) ? sizeOf(piece.intersection(body)) : 0.0; };
+    const std::array pieces{
+        Rect{obstacle.x - left, box.y, left, box.height},
+        Rect{obstacle.right(), box.y, wide(box.right() - obstacle.right()), box.height},
+        Rect{box.x, obstacle.y - above, box.width, above},
+        Rect{box.x, obstacle.bottom(), box.width, wide(box.bottom() - obstacle.bottom())}};
+    const auto onThing = [&](const Rect& piece) {
+        return piece.overlaps(body) ? sizeOf(piece.intersection(body)) : 0.0;
+    };
     const Rect best = *std::ranges::max_element(pieces, {}, onThing);
     if (onThing(best) < 0.6 * std::min(sizeOf(body), finger * finger)) return std::nullopt;
     return best;
@@ -50,7 +53,8 @@ std::vector<Hotspot> hotspotsOf(const Place& room, Complaints& complaints) {
     for (const Thing& thing : room.things) {
         if (!thing.view || (thing.table.holdsFlag("hotspot") && !thing.table.flag("hotspot", true))) continue;
         const bool given = thing.table.has("hotspot") && !thing.table.holdsFlag("hotspot");
-        wanted.push_back({&thing, (given ? thing.table.rect("hotspot") : thing.body).intersection(plan::scene)});
+        wanted.push_back(
+            {&thing, (given ? thing.table.rect("hotspot") : thing.body).intersection(plan::scene)});
     }
     // Small things first: a large one can spare a corner.
     std::ranges::stable_sort(wanted, {}, [](const Wanted& one) { return sizeOf(one.body); });
@@ -59,13 +63,16 @@ std::vector<Hotspot> hotspotsOf(const Place& room, Complaints& complaints) {
     const auto panels = std::ssize(taken);
     for (const auto& [thing, body] : wanted) {
         const std::string& label = thing->view->label;
-        Rect box = Rect::around(body.centre(), std::max(body.width, plan::fingerSize), std::max(body.height, plan::fingerSize));
+        Rect box = Rect::around(body.centre(), std::max(body.width, plan::fingerSize),
+                                std::max(body.height, plan::fingerSize));
         box = Matrix::translation(shiftInto(box, plan::scene))(box);
         for (const Hotspot& other : taken)
             if (box.overlaps(other.area)) box = clearOf(box, other.area, body).value_or(box);
         for (const Hotspot& other : taken)
-            if (box.grown(-0.01).overlaps(other.area)) complaints.add(thing->table, label, "its hotspot is covered by " + other.label);
-        if (body.empty() || !plan::scene.grown(0.01).contains(box)) complaints.add(thing->table, label, "its hotspot lies off the stage");
+            if (box.grown(-0.01).overlaps(other.area))
+                complaints.add(thing->table, label, "its hotspot is covered by " + other.label);
+        if (body.empty() || !plan::scene.grown(0.01).contains(box))
+            complaints.add(thing->table, label, "its hotspot lies off the stage");
         taken.push_back({label, box});
     }
     return {taken.begin() + panels, taken.end()};

@@ -32,7 +32,8 @@ Drawing ItemArt::drawnIn(const Rect& box) const {
     return both.transformed(Matrix::fitting(item.united(tag), box));
 }
 
-std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, const Palette& palette, Library& library) {
+std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, const Palette& palette,
+                                 Library& library) {
     const Table entries = scene.table("items");
     std::map<int, ItemArt> items;
     for (const int number : itemsHandedOut(rules)) {

@@ -21,7 +21,8 @@ struct ItemArt {
 };
 
 // Fails on an item that the rules hand out and the scene does not draw.
-std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, const Palette& palette, Library& library);
+std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, const Palette& palette,
+                                 Library& library);
 
 // The string that ties a tag or case to its item.
 Drawing cord(Point from, Point to, double width);

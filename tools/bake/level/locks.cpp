@@ -48,24 +48,30 @@ void chooseFaces(Lock& lock, int needed, Library& library) {
         const int usual = inSet <= wholeSetUpTo ? inSet : fewestDialValues;
         lock.pick = upTo(std::max(needed, lock.table.integer("values", usual)));
     }
-    if (std::ssize(lock.pick) < needed) lock.table.fail("pick", lock.clip + " needs " + std::to_string(needed) + " faces");
+    if (std::ssize(lock.pick) < needed)
+        lock.table.fail("pick", lock.clip + " needs " + std::to_string(needed) + " faces");
 }
 
 void drawControls(Lock& lock, Library& library) {
     const bool dials = lock.kind == Lock::Kind::dials;
-    const Prop style = library.prop(lock.table.text("style", dials ? "dial-drum" : "button-round"), lock.palette, lock.table);
+    const Prop style = library.prop(lock.table.text("style", dials ? "dial-drum" : "button-round"),
+                                    lock.palette, lock.table);
     const Matrix place = Matrix::fitting(style.body, faceBox);
     const Anchor* window = style.anchor("face");
-    const Matrix toFace = Matrix::fitting(faceBox, window ? place(window->box) : scaledAboutCentre(faceBox, 0.6));
-    const Palette onStyle = window && !window->ink.empty() ? lock.palette.with("ink", window->ink) : lock.palette;
-    const std::vector<Drawing> faces = lock.faceSet.empty() ? std::vector<Drawing>(lock.pick.size())
-                                                            : lock.faces(lock.faceSet, onStyle, library, lock.table);
+    const Matrix toFace =
+        Matrix::fitting(faceBox, window ? place(window->box) : scaledAboutCentre(faceBox, 0.6));
+    const Palette onStyle =
+        window && !window->ink.empty() ? lock.palette.with("ink", window->ink) : lock.palette;
+    const std::vector<Drawing> faces = lock.faceSet.empty()
+                                           ? std::vector<Drawing>(lock.pick.size())
+                                           : lock.faces(lock.faceSet, onStyle, library, lock.table);
     for (const Drawing& face : faces) {
         const Drawing control = style.closed().transformed(place).add(face, toFace);
         lock.controls.push_back(control);
         lock.pressed.push_back(control.transformed(Matrix::scaling(0.9)).add(halo({}, 52, "#ffe9a8", 0.75)));
     }
-    lock.casing = lock.pad.drawPlate(lock.palette).add(lock.emblem, Matrix::fitting(faceBox, emblemBox(lock.pad)));
+    lock.casing =
+        lock.pad.drawPlate(lock.palette).add(lock.emblem, Matrix::fitting(faceBox, emblemBox(lock.pad)));
 }
 
 }  // namespace
@@ -74,18 +80,23 @@ Pad Pad::of(int count, const Table& table) {
     const std::vector<int> places = table.has("places") ? table.integers("places") : upTo(count);
     std::vector<int> sorted = places;
     std::ranges::sort(sorted);
-    if (std::ssize(places) != count || sorted.front() < 1 || std::ranges::adjacent_find(sorted) != sorted.end())
-        table.fail("places", "give each of the " + std::to_string(count) + " a cell of its own, counted from 1");
+    if (std::ssize(places) != count || sorted.front() < 1 ||
+        std::ranges::adjacent_find(sorted) != sorted.end())
+        table.fail("places",
+                   "give each of the " + std::to_string(count) + " a cell of its own, counted from 1");
 
     const Rect any{0, 0, 1000, 1000};
     const int cellCount = sorted.back();
-    const std::vector<Rect> cells = table.flag("ring", false)
-                                        ? ringCells(any, cellCount)
-                                        : gridCells(any, cellCount, table.integer("columns", usualColumns(cellCount)));
+    const std::vector<Rect> cells =
+        table.flag("ring", false)
+            ? ringCells(any, cellCount)
+            : gridCells(any, cellCount, table.integer("columns", usualColumns(cellCount)));
     const Matrix toUnits = Matrix::scaling(cellPitch / cells.front().width);
     Pad pad;
-    for (const int place : places) pad.cells.push_back(Rect::around(toUnits(cells[place - 1].centre()), 100, 100));
-    for (const Rect& cell : cells) pad.plate = pad.plate.united(Rect::around(toUnits(cell.centre()), 100, 100));
+    for (const int place : places)
+        pad.cells.push_back(Rect::around(toUnits(cells[place - 1].centre()), 100, 100));
+    for (const Rect& cell : cells)
+        pad.plate = pad.plate.united(Rect::around(toUnits(cell.centre()), 100, 100));
     pad.plate = pad.plate.grown(plateMargin);
     return pad;
 }
@@ -95,7 +106,8 @@ Drawing Pad::drawPlate(const Palette& palette) const {
     all.add(recess(plate.grown(-10), 10, tinted(palette.colour("metal"), -72), 2.5));
     const Rect corners = plate.grown(-7.5);
     for (const double x : {corners.x, corners.right()})
-        for (const double y : {corners.y, corners.bottom()}) all.add(rivet({x, y}, 4.5, palette.colour("metal")));
+        for (const double y : {corners.y, corners.bottom()})
+            all.add(rivet({x, y}, 4.5, palette.colour("metal")));
     return all;
 }
 
@@ -112,24 +124,28 @@ Drawing Lock::still(bool solved) const {
     return all;
 }
 
-std::vector<Drawing> Lock::faces(const std::string& set, const Palette& colours, Library& library, const Table& asker) const {
+std::vector<Drawing> Lock::faces(const std::string& set, const Palette& colours, Library& library,
+                                 const Table& asker) const {
     const std::vector<Drawing> all = library.faces(set, colours, asker);
     std::vector<Drawing> picked;
     for (const int face : pick) {
-        if (face < 1 || face > std::ssize(all)) asker.fail("\"" + set + "\" has no face " + std::to_string(face));
+        if (face < 1 || face > std::ssize(all))
+            asker.fail("\"" + set + "\" has no face " + std::to_string(face));
         picked.push_back(all[face - 1]);
     }
     return picked;
 }
 
-void Locks::add(const ClipPlan& clip, int stage, const Table& table, const Palette& palette, int level, Library& library) {
+void Locks::add(const ClipPlan& clip, int stage, const Table& table, const Palette& palette, int level,
+                Library& library) {
     const ClipStage& rule = clip.stages[stage];
     if (!rule.is<DialLock>() && !rule.is<ButtonSequence>() && !rule.is<ClipMachine>()) return;
     Lock lock{.clip = clip.name, .stage = stage, .table = table, .palette = palette};
 
     // Consecutive locks take consecutive emblems, and each level starts somewhere else in the set.
     const std::vector<Drawing> emblems = library.faces("emblems", palette.with("ink", "#3a2412"), table);
-    const int usual = static_cast<int>((locks_.size() + 5 * static_cast<std::size_t>(level)) % emblems.size()) + 1;
+    const int usual =
+        static_cast<int>((locks_.size() + 5 * static_cast<std::size_t>(level)) % emblems.size()) + 1;
     const int emblem = table.integer("emblem", usual);
     if (emblem < 1 || emblem > std::ssize(emblems)) table.fail("emblem", "there is no such emblem");
     lock.emblem = medallion(emblems[emblem - 1], palette);
@@ -147,11 +163,13 @@ void Locks::add(const ClipPlan& clip, int stage, const Table& table, const Palet
         drawControls(lock, library);
     } else {
         lock.kind = Lock::Kind::word;
-        for (const char letter : keyboardAnswer(*rule.is<ClipMachine>()->rules)) lock.answer.push_back(letter - 'A' + 1);
+        for (const char letter : keyboardAnswer(*rule.is<ClipMachine>()->rules))
+            lock.answer.push_back(letter - 'A' + 1);
         lock.faceSet = "letters";
         lock.pick = upTo('Z' - 'A' + 1);
         lock.pad.plate = keyboardBox;
-        lock.casing = lock.emblem.transformed(Matrix::fitting(faceBox, scaledAboutCentre(emblemBox(lock.pad), 0.7)));
+        lock.casing =
+            lock.emblem.transformed(Matrix::fitting(faceBox, scaledAboutCentre(emblemBox(lock.pad), 0.7)));
     }
     lock.told.resize(lock.answer.size());
     locks_.push_back(std::move(lock));
@@ -181,7 +199,8 @@ void Locks::requireClues() const {
     for (const Lock& lock : locks_) {
         const auto untold = std::ranges::find(lock.told, false);
         if (untold == lock.told.end()) continue;
-        lock.table.fail("no clue shows place " + std::to_string(untold - lock.told.begin() + 1) + " of the answer of " + lock.clip);
+        lock.table.fail("no clue shows place " + std::to_string(untold - lock.told.begin() + 1) +
+                        " of the answer of " + lock.clip);
     }
 }
 

@@ -46,13 +46,15 @@ struct Lock {
     // The whole lock as one picture, with the dials on their first value or on the answer.
     Drawing still(bool solved) const;
     // The face of each value, from the lock's own set or from another that counts alike.
-    std::vector<Drawing> faces(const std::string& set, const Palette& colours, Library& library, const Table& asker) const;
+    std::vector<Drawing> faces(const std::string& set, const Palette& colours, Library& library,
+                               const Table& asker) const;
 };
 
 class Locks {
 public:
     // Does nothing for a stage that is no lock.
-    void add(const ClipPlan& clip, int stage, const Table& table, const Palette& palette, int level, Library& library);
+    void add(const ClipPlan& clip, int stage, const Table& table, const Palette& palette, int level,
+             Library& library);
 
     const Lock* at(const std::string& clip, int stage) const;
     std::vector<const Lock*> of(const std::string& clip) const;

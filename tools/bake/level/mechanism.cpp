@@ -22,7 +22,8 @@ bool isKeyboard(const Lock* lock) {
 // How a tool moves. Its working end, at the upper right of its picture, is at `tip`.
 Motion toolMotion(const std::string& use, Point tip, const Rect& box) {
     if (use == "strike") return {.from = {.rotation = -55}, .pivot = {box.x, box.bottom()}};
-    if (use == "snip") return {.from = {.x = -box.width / 3, .y = box.height / 3}, .to = {.rotation = 12}, .pivot = tip};
+    if (use == "snip")
+        return {.from = {.x = -box.width / 3, .y = box.height / 3}, .to = {.rotation = 12}, .pivot = tip};
     return {.to = {.rotation = use == "pry" ? -35.0 : 60.0}, .pivot = tip};
 }
 
@@ -30,7 +31,10 @@ Motion toolMotion(const std::string& use, Point tip, const Rect& box) {
 
 Mechanism::Mechanism(const ClipPlan& clip, int stage, Table table, const Prop& bearer, bool opensBearer,
                      const Palette& palette, Workshop& workshop)
-    : stage_(clip.stages[stage]), table_(std::move(table)), palette_(palette), workshop_(workshop),
+    : stage_(clip.stages[stage]),
+      table_(std::move(table)),
+      palette_(palette),
+      workshop_(workshop),
       lock_(workshop.locks.at(clip.name, stage)) {
     if (lock_) {
         natural_ = lock_->box();
@@ -56,8 +60,10 @@ void Mechanism::chooseFastening(const Prop& bearer, bool opensBearer) {
     if (stage_.is<ClickMover>() && !opensBearer && !bearer.says("wants")) usual = "bolt";
 
     const std::string name = table_.text("lock", usual);
-    if (name == "socket" && stage_.is<DropRule>()) sockets_ = Pad::of(1, table_);
-    else if (name != "none") fastening_ = workshop_.library.prop(name, colours, table_);
+    if (name == "socket" && stage_.is<DropRule>())
+        sockets_ = Pad::of(1, table_);
+    else if (name != "none")
+        fastening_ = workshop_.library.prop(name, colours, table_);
 }
 
 void Mechanism::fit(const Rect& anchorBox, double scale) {
@@ -78,7 +84,8 @@ void Mechanism::suit(double zoom) {
     zoom_ = zoom;
     if (!lock_ && !sockets_) return;
     const double onStage = place_.a * zoom;
-    const double suited = isKeyboard(lock_) ? std::max(onStage, 1.0) : std::clamp(onStage, smallestCell, largestCell);
+    const double suited =
+        isKeyboard(lock_) ? std::max(onStage, 1.0) : std::clamp(onStage, smallestCell, largestCell);
     place_ = Matrix::fitting(natural_, scaledAboutCentre(box(), suited / onStage));
 }
 
@@ -109,7 +116,8 @@ Figures Mechanism::fasteningFigures() const {
         Drawing drawing;
         for (const auto& layer : part.layers)
             if (const auto* paint = std::get_if<Drawing>(&layer)) drawing.add(*paint, place_);
-        figures.push_back(part.motion ? moving(part.motion->under(place_), window, {{drawing}}) : Figure{drawing});
+        figures.push_back(part.motion ? moving(part.motion->under(place_), window, {{drawing}})
+                                      : Figure{drawing});
     }
     return figures;
 }
@@ -117,7 +125,8 @@ Figures Mechanism::fasteningFigures() const {
 std::vector<int> Mechanism::socketItems() const {
     if (const auto* drop = stage_.is<DropRule>()) return {drop->item};
     std::vector<int> items;
-    for (const MultiDropRule::Slot& slot : stage_.is<MultiDropRule>()->slots) items.push_back(slot.items.front());
+    for (const MultiDropRule::Slot& slot : stage_.is<MultiDropRule>()->slots)
+        items.push_back(slot.items.front());
     return items;
 }
 
@@ -129,7 +138,9 @@ Figures Mechanism::socketFigures() const {
         const ItemArt& item = workshop_.items.at(number);
         const Rect cell = scaledAboutCentre(sockets_->cells[index++], 0.86);
         const Matrix place = Matrix::fitting(item.prop.body, cell);
-        const auto shape = [&](const std::string& colour) { return workshop_.library.silhouette(item.name, colour, table_); };
+        const auto shape = [&](const std::string& colour) {
+            return workshop_.library.silhouette(item.name, colour, table_);
+        };
         board.add(shape(tinted(palette_.colour("metal"), 45)), Matrix::translation({1.6, 2.2}) * place);
         board.add(shape("#1a1008"), place);
 
@@ -139,7 +150,8 @@ Figures Mechanism::socketFigures() const {
             filled.push_back({Token{"i" + std::to_string(index), inPlace}});
             continue;
         }
-        const Motion arrives{.from = {.scaleX = 1.5, .scaleY = 1.5, .alpha = 0}, .pivot = place_(cell.centre())};
+        const Motion arrives{.from = {.scaleX = 1.5, .scaleY = 1.5, .alpha = 0},
+                             .pivot = place_(cell.centre())};
         filled.push_back(moving(arrives, Window{0, 0.7}.within(undoing), {{inPlace}}));
         if (drop->kept) filled.back() = moving({.to = {.alpha = 0}}, {0.5, 0.7}, {filled.back()});
     }
@@ -150,7 +162,9 @@ Figures Mechanism::socketFigures() const {
 Figures Mechanism::lockFigures() const {
     // Once a lock is open it is only a picture, so that nothing of it can lie in the way of the reward.
     const int lastLiveFrame = stage_.to - 1;
-    const auto live = [&](auto body) { return Figure{std::move(body), Figure::Seen::upClose, 1, lastLiveFrame}; };
+    const auto live = [&](auto body) {
+        return Figure{std::move(body), Figure::Seen::upClose, 1, lastLiveFrame};
+    };
     const auto withStills = [&](Figures figures, const Drawing& before, const Drawing& after) {
         figures.push_back({before.transformed(place_), Figure::Seen::fromAfar, 1, lastLiveFrame});
         figures.push_back({after.transformed(place_), Figure::Seen::always, stage_.to});
@@ -159,15 +173,18 @@ Figures Mechanism::lockFigures() const {
     if (isKeyboard(lock_)) {
         KeyboardArt keyboard = drawKeyboard(palette_, place_.a * zoom_, workshop_.package);
         keyboard.still.add(lock_->casing);
-        return withStills({live(keyboard.casing.add(lock_->casing).transformed(place_)), live(Prebuilt{keyboard.controls, place_})},
+        return withStills({live(keyboard.casing.add(lock_->casing).transformed(place_)),
+                           live(Prebuilt{keyboard.controls, place_})},
                           keyboard.still, keyboard.still);
     }
     Figures figures{live(lock_->casing.transformed(place_))};
     for (std::size_t index = 0; index < lock_->pad.cells.size(); ++index) {
         Control control{"q" + std::to_string(index + 1), lock_->controls, place_(lock_->pad.cells[index])};
         // A dial's last frame is never shown: reaching it means starting over.
-        if (lock_->kind == Lock::Kind::dials) control.frames.emplace_back();
-        else control.frames = {lock_->controls[index], lock_->pressed[index]};
+        if (lock_->kind == Lock::Kind::dials)
+            control.frames.emplace_back();
+        else
+            control.frames = {lock_->controls[index], lock_->pressed[index]};
         figures.push_back(live(std::move(control)));
     }
     return withStills(std::move(figures), lock_->still(false), lock_->still(true));
@@ -181,7 +198,8 @@ Figures Mechanism::toolAtWork() const {
     const double size = toolSize / zoom_;
     const Point tip = box().centre();
     const Rect toolBox = Rect::around(tip + Point{-0.32, 0.32} * size, size, size);
-    Figure figure = moving(toolMotion(tool.attribute("use"), tip, toolBox), Window{0.1, 0.7}.within(undoing), {{tool.drawnIn(toolBox)}});
+    Figure figure = moving(toolMotion(tool.attribute("use"), tip, toolBox), Window{0.1, 0.7}.within(undoing),
+                           {{tool.drawnIn(toolBox)}});
     figure = moving({.from = {.alpha = 0}}, Window{0, 0.2}.within(undoing), {figure});
     figure = moving({.to = {.alpha = 0}}, Window{0.8, 1}.within(undoing), {figure});
     figure.seen = Figure::Seen::upClose;

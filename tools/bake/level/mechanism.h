@@ -16,8 +16,8 @@ inline constexpr Window openingAfterwards{0.45, 1};
 class Mechanism {
 public:
     // `bearer` is the prop it sits on; `opensBearer` says whether this stage is the one that opens it.
-    Mechanism(const ClipPlan& clip, int stage, Table table, const Prop& bearer, bool opensBearer, const Palette& palette,
-              Workshop& workshop);
+    Mechanism(const ClipPlan& clip, int stage, Table table, const Prop& bearer, bool opensBearer,
+              const Palette& palette, Workshop& workshop);
 
     bool shows() const { return fastening_ || sockets_ || lock_; }
     bool takesTimeToUndo() const { return fastening_ || stage_.is<DropRule>(); }

@@ -39,9 +39,11 @@ void sortBackToFront(std::vector<Thing>& things) {
     for (Thing* thing : upwards) {
         if (thing->stands != Prop::Stands::floor || thing->table.has("depth")) continue;
         for (const Thing& support : things)
-            if (&support != thing && support.top.contains(thing->foot)) thing->depth = std::max(thing->depth, support.depth + 0.01);
+            if (&support != thing && support.top.contains(thing->foot))
+                thing->depth = std::max(thing->depth, support.depth + 0.01);
     }
-    std::ranges::stable_sort(things, {}, [](const Thing& thing) { return std::pair(thing.stands, thing.depth); });
+    std::ranges::stable_sort(things, {},
+                             [](const Thing& thing) { return std::pair(thing.stands, thing.depth); });
 }
 
 Drawing examiningCloth(const Palette& palette) {
@@ -59,25 +61,31 @@ Drawing examiningCloth(const Palette& palette) {
 }
 
 bool hasBadge(const ClipPlan* clip) {
-    return clip && std::ranges::any_of(clip->stages, [](const ClipStage& s) { return s.is<DialLock>() || s.is<ButtonSequence>(); });
+    return clip && std::ranges::any_of(clip->stages, [](const ClipStage& s) {
+               return s.is<DialLock>() || s.is<ButtonSequence>();
+           });
 }
 
 Matrix cameraFor(const ViewDef& view, const Table& table, const Subject& subject, const Rect& safe) {
     if (view.kind == ViewDef::Kind::examine) return {};
     if (!table.has("camera")) return frameCloseUp(subject.body(), subject.demands(), safe);
     const std::vector<int> camera = table.integers("camera");
-    if (camera.size() != 3 || camera[2] <= 0) table.fail("camera", "a camera is [x, y, width], in whole units");
+    if (camera.size() != 3 || camera[2] <= 0)
+        table.fail("camera", "a camera is [x, y, width], in whole units");
     return cameraAt({static_cast<double>(camera[0]), static_cast<double>(camera[1])}, camera[2]);
 }
 
-void checkTargets(const ViewDef& view, const Table& table, const Subject& subject, const Matrix& camera, Complaints& complaints) {
+void checkTargets(const ViewDef& view, const Table& table, const Subject& subject, const Matrix& camera,
+                  Complaints& complaints) {
     const Rect wayOut = view.kind == ViewDef::Kind::examine ? plan::closeButton : plan::downArrow;
     std::string reported;
     for (const Subject::Target& target : subject.targets()) {
         const Rect box = camera(target.box);
-        const bool covered = box.overlaps(plan::topBar) || box.overlaps(wayOut) || box.overlaps(plan::hintButton);
+        const bool covered =
+            box.overlaps(plan::topBar) || box.overlaps(wayOut) || box.overlaps(plan::hintButton);
         if ((!covered && plan::scene.contains(box)) || target.name == reported) continue;
-        complaints.add(table, view.label, target.name + (covered ? " lies under a panel" : " lies off the stage"));
+        complaints.add(table, view.label,
+                       target.name + (covered ? " lies under a panel" : " lies off the stage"));
         reported = target.name;
     }
 }
@@ -85,7 +93,8 @@ void checkTargets(const ViewDef& view, const Table& table, const Subject& subjec
 }  // namespace
 
 Scene::Scene(const Table& file, Workshop& workshop) : file_(file), workshop_(workshop) {
-    for (const PuzzleClip& clip : workshop.rules.clips) clips_.emplace(clip.name, planClip(clip, workshop.rules));
+    for (const PuzzleClip& clip : workshop.rules.clips)
+        clips_.emplace(clip.name, planClip(clip, workshop.rules));
     for (const ViewDef& view : workshop.rules.views) {
         if (!file_.has(view.label)) file_.fail("the scene has no [" + view.label + "]");
         if (view.kind == ViewDef::Kind::special) continue;
@@ -108,7 +117,8 @@ std::vector<Scene::Entry> Scene::entries() const {
     const LevelRules& rules = workshop_.rules;
     std::vector<Entry> found;
     for (const std::string& key : file_.keys()) {
-        if (key == "setting" || key == "palette" || key == "title" || key == "items" || places_.contains(key)) continue;
+        if (key == "setting" || key == "palette" || key == "title" || key == "items" || places_.contains(key))
+            continue;
         if (const PuzzleClip* further = findClip(rules, key)) {
             found.push_back({findView(rules, further->view), &clips_.at(key), file_.table(key)});
             continue;
@@ -119,7 +129,8 @@ std::vector<Scene::Entry> Scene::entries() const {
         Entry entry{view, nullptr, file_.table(key)};
         for (const PuzzleClip& clip : rules.clips) {
             if (clip.view != key || file_.has(clip.name)) continue;
-            if (entry.clip) entry.table.fail(key + " has several clips: give " + clip.name + " a table of its own");
+            if (entry.clip)
+                entry.table.fail(key + " has several clips: give " + clip.name + " a table of its own");
             entry.clip = &clips_.at(clip.name);
         }
         found.push_back(entry);
@@ -139,13 +150,15 @@ void Scene::addPlace(const std::string& name) {
     const Palette palette = workshop_.palette.with(table);
     const Prop shell = workshop_.library.prop(table.text("shell"), palette, table);
     const Matrix facing = table.flag("flip", false) ? Matrix{-1, 0, 0, 1, plan::scene.width, 0} : Matrix{};
-    Place& place = places_[name] = {table, shell.closed().transformed(facing), shell.light.transformed(facing)};
+    Place& place =
+        places_[name] = {table, shell.closed().transformed(facing), shell.light.transformed(facing)};
     for (const Table& decor : table.tables("decor")) {
         decor.allowOnly({"prop", "at", "scale", "flip", "turn", "palette", "open", "depth"});
         const Prop prop = workshop_.library.prop(decor.text("prop"), palette.with(decor), decor);
         const Matrix placement = placementOf(decor);
         Thing& thing = place.things.emplace_back(standing(decor, prop, placement));
-        thing.figures = {{(decor.flag("open", false) ? prop.opened() : prop.closed()).transformed(placement)}};
+        thing.figures = {
+            {(decor.flag("open", false) ? prop.opened() : prop.closed()).transformed(placement)}};
     }
 }
 
@@ -155,11 +168,13 @@ void Scene::addLocks(const std::vector<Entry>& entries) {
         std::vector<Table> tables = stageTables(entry.table);
         tables.resize(entry.clip->stages.size());
         for (int stage = 0; const Table& table : tables) {
-            const bool isLock = entry.clip->stages[stage].is<DialLock>() || entry.clip->stages[stage].is<ButtonSequence>();
+            const bool isLock =
+                entry.clip->stages[stage].is<DialLock>() || entry.clip->stages[stage].is<ButtonSequence>();
             if (isLock != (table.has("dials") || table.has("buttons")))
                 entry.table.fail("stage " + std::to_string(stage + 1) + " of " + entry.clip->name +
                                  (isLock ? " needs `dials` or `buttons`" : " has no dials or buttons"));
-            workshop_.locks.add(*entry.clip, stage++, table, paletteOf(entry).with(table), workshop_.rules.number, workshop_.library);
+            workshop_.locks.add(*entry.clip, stage++, table, paletteOf(entry).with(table),
+                                workshop_.rules.number, workshop_.library);
         }
     }
     for (const Entry& entry : entries)
@@ -174,7 +189,8 @@ void Scene::addExaminingCloth(const Entry& entry) {
         if (examined.view != entry.view->label || !item.attached) continue;
         place.shell.add(cord(examinedItem.centre(), examinedAttachment.centre(), 4));
         const Matrix placement = Matrix::fitting(item.prop.body, examinedItem);
-        place.shell.add(workshop_.library.silhouette(item.name, "#000", entry.table), Matrix::translation({4, 7}) * placement, 0.4);
+        place.shell.add(workshop_.library.silhouette(item.name, "#000", entry.table),
+                        Matrix::translation({4, 7}) * placement, 0.4);
         place.shell.add(item.prop.closed(), placement);
     }
 }
@@ -186,9 +202,10 @@ void Scene::addSubject(const Entry& entry) {
     Matrix placement;
     if (view.kind == ViewDef::Kind::examine) {
         addExaminingCloth(entry);
-        const bool attached = std::ranges::any_of(workshop_.rules.examineItems, [&](const ExamineItem& examined) {
-            return examined.view == view.label && workshop_.items.at(examined.item).attached;
-        });
+        const bool attached =
+            std::ranges::any_of(workshop_.rules.examineItems, [&](const ExamineItem& examined) {
+                return examined.view == view.label && workshop_.items.at(examined.item).attached;
+            });
         const Rect box = attached ? examinedAttachment : examinedAlone;
         placement = Matrix::fitting(prop.body, scaledAboutCentre(box, entry.table.number("scale", 1)));
     } else {
@@ -199,7 +216,8 @@ void Scene::addSubject(const Entry& entry) {
 
     std::vector<int> looseItems;
     for (const ViewPickUp& pickUp : view.pickUps)
-        if (pickUp.element.find('.') == std::string::npos && sibling == things.end()) looseItems.push_back(pickUp.offer.item);
+        if (pickUp.element.find('.') == std::string::npos && sibling == things.end())
+            looseItems.push_back(pickUp.offer.item);
     Subject subject(view.label, entry.table, prop, placement, entry.clip, looseItems, palette, workshop_);
 
     Thing thing = standing(entry.table, prop, placement);

@@ -28,7 +28,9 @@ void append(Figures& figures, Figures more) {
 Prop withUsualAnchors(Prop prop) {
     const Rect& body = prop.body;
     Prop::Part extra;
-    if (!prop.anchor("lock")) extra.layers.emplace_back(Anchor{"lock", Rect::around(body.centre(), body.width * 0.7, body.height * 0.45)});
+    if (!prop.anchor("lock"))
+        extra.layers.emplace_back(
+            Anchor{"lock", Rect::around(body.centre(), body.width * 0.7, body.height * 0.45)});
     if (!prop.anchor("inside")) extra.layers.emplace_back(Anchor{"inside", scaledAboutCentre(body, 0.6)});
     prop.parts.push_back(std::move(extra));
     return prop;
@@ -36,7 +38,8 @@ Prop withUsualAnchors(Prop prop) {
 
 ClueSurface surfaceOf(const Prop& prop, const Matrix& place) {
     const Anchor* anchor = prop.anchor("clue");
-    ClueSurface surface{place(anchor ? anchor->box : scaledAboutCentre(prop.body, 0.8)), anchor ? anchor->ink : ""};
+    ClueSurface surface{place(anchor ? anchor->box : scaledAboutCentre(prop.body, 0.8)),
+                        anchor ? anchor->ink : ""};
     while (const Anchor* spot = prop.anchor("spot" + std::to_string(surface.spots.size() + 1)))
         surface.spots.push_back(place(spot->box));
     return surface;
@@ -63,12 +66,14 @@ std::vector<Table> stageTables(const Table& view) {
     return tables;
 }
 
-Subject::Subject(std::string view, const Table& table, const Prop& prop, const Matrix& place, const ClipPlan* clip,
-                 const std::vector<int>& looseItems, const Palette& palette, Workshop& workshop)
+Subject::Subject(std::string view, const Table& table, const Prop& prop, const Matrix& place,
+                 const ClipPlan* clip, const std::vector<int>& looseItems, const Palette& palette,
+                 Workshop& workshop)
     : view_(std::move(view)), clip_(clip), workshop_(workshop) {
     std::vector<Table> tables = stageTables(table);
     const std::size_t stages = clip ? clip->stages.size() : 1;
-    if (tables.size() > stages) tables[stages].fail(view_ + " has only " + std::to_string(stages) + " stage(s)");
+    if (tables.size() > stages)
+        tables[stages].fail(view_ + " has only " + std::to_string(stages) + " stage(s)");
     tables.resize(stages);
     addNests(tables, prop, place, palette);
     addRewards(looseItems);
@@ -77,11 +82,14 @@ Subject::Subject(std::string view, const Table& table, const Prop& prop, const M
     for (Nest& nest : nests_) addClues(nest);
 }
 
-void Subject::addNests(const std::vector<Table>& tables, const Prop& prop, const Matrix& place, const Palette& palette) {
+void Subject::addNests(const std::vector<Table>& tables, const Prop& prop, const Matrix& place,
+                       const Palette& palette) {
     bool openingIsSet = false;
     for (int stage = 0; const Table& table : tables) {
-        table.allowOnly({"prop", "at", "scale", "flip", "depth", "open", "camera", "hotspot", "in", "palette", "then", "opens", "on",
-                         "box", "lock", "dials", "buttons", "pick", "values", "style", "columns", "ring", "places", "emblem", "clue"});
+        table.allowOnly({"prop",    "at",     "scale",   "flip", "depth",  "open",  "camera",
+                         "hotspot", "in",     "palette", "then", "opens",  "on",    "box",
+                         "lock",    "dials",  "buttons", "pick", "values", "style", "columns",
+                         "ring",    "places", "emblem",  "clue"});
         if (stage == 0) {
             nests_.push_back({table, withUsualAnchors(prop), palette, place});
         } else if (table.has("prop")) {
@@ -103,7 +111,8 @@ void Subject::addRewards(const std::vector<int>& looseItems) {
     for (const int item : looseItems) nests_.front().rewards.push_back({.item = item, .loose = true});
     if (!clip_) return;
     for (const ClipPlan::Reward& reward : clip_->rewards) {
-        const auto holder = std::find_if(nests_.rbegin(), nests_.rend(), [&](const Nest& n) { return n.opensAt <= reward.stage; });
+        const auto holder = std::find_if(nests_.rbegin(), nests_.rend(),
+                                         [&](const Nest& n) { return n.opensAt <= reward.stage; });
         (holder == nests_.rend() ? nests_.front() : *holder).rewards.push_back({reward.item, reward.stage});
     }
 }
@@ -120,7 +129,8 @@ void Subject::placeNests() {
         Nest& inner = nests_[index + 1];
         inner.place = inner.prop.into(scaledAboutCentre(room, inner.table.number("scale", 1)));
         if (inner.prop.stands != Prop::Stands::floor) continue;
-        inner.place = Matrix::translation({0, room.bottom() - inner.place(inner.prop.body).bottom()}) * inner.place;
+        inner.place =
+            Matrix::translation({0, room.bottom() - inner.place(inner.prop.body).bottom()}) * inner.place;
     }
 }
 
@@ -128,11 +138,13 @@ void Subject::addMechanisms(const std::vector<Table>& tables) {
     for (const Nest& nest : nests_) {
         for (int stage = nest.firstStage; stage <= nest.lastStage; ++stage) {
             const Table& table = tables[stage];
-            Mechanism& mechanism = mechanisms_.emplace_back(*clip_, stage, table, nest.prop, stage == nest.opensAt,
-                                                            nest.palette.with(table), workshop_);
+            Mechanism& mechanism = mechanisms_.emplace_back(
+                *clip_, stage, table, nest.prop, stage == nest.opensAt, nest.palette.with(table), workshop_);
             const Anchor* anchor = nest.prop.anchor(mechanism.anchor());
-            if (!anchor) table.fail("on", "\"" + nest.prop.name + "\" has no anchor \"" + mechanism.anchor() + "\"");
-            mechanism.fit(nest.place(table.has("box") ? table.rect("box") : anchor->box), std::abs(nest.place.a));
+            if (!anchor)
+                table.fail("on", "\"" + nest.prop.name + "\" has no anchor \"" + mechanism.anchor() + "\"");
+            mechanism.fit(nest.place(table.has("box") ? table.rect("box") : anchor->box),
+                          std::abs(nest.place.a));
         }
     }
 }
@@ -141,12 +153,14 @@ void Subject::addClues(Nest& nest) {
     const std::vector<Table> tables = nest.table.tables("clue");
     for (std::size_t index = 0; index < tables.size(); ++index) {
         const Table& table = tables[index];
-        Clue clue{.onCard = table.has("on") || !nest.prop.anchor("clue"), .always = table.flag("always", false)};
+        Clue clue{.onCard = table.has("on") || !nest.prop.anchor("clue"),
+                  .always = table.flag("always", false)};
         ClueSurface surface = surfaceOf(nest.prop, nest.place);
         clue.box = surface.box = sliceOf(surface.box, index, tables.size());
         Drawing card;
         if (clue.onCard) {
-            const Prop backing = workshop_.library.prop(table.text("on", "card"), nest.palette.with(table), table);
+            const Prop backing =
+                workshop_.library.prop(table.text("on", "card"), nest.palette.with(table), table);
             const Matrix place = backing.into(cardShaped(nest.shelf));
             surface = surfaceOf(backing, place);
             card = backing.closed().transformed(place);
@@ -164,8 +178,10 @@ std::vector<Demand> Subject::demands() const {
     for (const Mechanism& mechanism : mechanisms_)
         if (mechanism.shows()) demands.push_back(mechanism.demand());
     for (const Nest& nest : nests_) {
-        for (const Clue& clue : nest.clues) demands.push_back({clue.box, (clue.onCard ? smallestSign : comfortableSign) / clue.art.signSize});
-        if (!nest.rewards.empty()) demands.push_back({nest.shelf, smallestReward / std::max(nest.shelf.width, nest.shelf.height)});
+        for (const Clue& clue : nest.clues)
+            demands.push_back({clue.box, (clue.onCard ? smallestSign : comfortableSign) / clue.art.signSize});
+        if (!nest.rewards.empty())
+            demands.push_back({nest.shelf, smallestReward / std::max(nest.shelf.width, nest.shelf.height)});
     }
     return demands;
 }
@@ -177,7 +193,8 @@ void Subject::settle(const Matrix& camera, const Rect& safe) {
         for (const Clue& clue : nest.clues) {
             if (clue.art.signSize * camera.a < smallestSign)
                 workshop_.complaints.add(nest.table, view_, "the clue's signs are too small to read");
-            if (!safe.grown(12).contains(camera(clue.box))) workshop_.complaints.add(nest.table, view_, "the clue runs under a panel or off the stage");
+            if (!safe.grown(12).contains(camera(clue.box)))
+                workshop_.complaints.add(nest.table, view_, "the clue runs under a panel or off the stage");
         }
     }
 }
@@ -197,7 +214,8 @@ void Subject::arrangeShelf(Nest& nest, double zoom, const Rect& visible) {
         const double most = std::min(Matrix::fitting(clue.box, largestCard).a / zoom,
                                      (visible.width - rewards * (rewardSize + gap)) / cards / clue.box.width);
         const double least = rewards + cards > 1 ? 0.7 : 1;
-        row.push_back(scaledAboutCentre(clue.box, std::min(most, std::max(least, cardSign / (clue.art.signSize * zoom)))));
+        row.push_back(scaledAboutCentre(
+            clue.box, std::min(most, std::max(least, cardSign / (clue.art.signSize * zoom)))));
     }
     row.resize(row.size() + nest.rewards.size(), {0, 0, rewardSize, rewardSize});
 
@@ -213,7 +231,8 @@ void Subject::arrangeShelf(Nest& nest, double zoom, const Rect& visible) {
     for (Clue& clue : nest.clues) {
         if (!clue.onCard) continue;
         const Matrix change = Matrix::fitting(clue.box, move(*next++));
-        clue.art = {clue.art.bare.transformed(change), clue.art.secret.transformed(change), clue.art.signSize * change.a};
+        clue.art = {clue.art.bare.transformed(change), clue.art.secret.transformed(change),
+                    clue.art.signSize * change.a};
         clue.box = change(clue.box);
     }
     for (Reward& reward : nest.rewards) reward.box = move(*next++);
@@ -231,7 +250,8 @@ std::vector<Subject::Target> Subject::targets() const {
     for (const Mechanism& mechanism : mechanisms_)
         for (const Rect& box : mechanism.targets()) targets.push_back({"the lock", box});
     for (const Nest& nest : nests_)
-        for (const Reward& reward : nest.rewards) targets.push_back({"item " + std::to_string(reward.item), reward.box});
+        for (const Reward& reward : nest.rewards)
+            targets.push_back({"item " + std::to_string(reward.item), reward.box});
     return targets;
 }
 
@@ -254,8 +274,10 @@ Figures Subject::figuresOf(std::size_t index) const {
     Figures onTop;
     for (auto part = nest.prop.parts.begin(); part != nest.prop.parts.end(); ++part) {
         // What a lid still covers is there as it opens; what lies in front of everything comes last.
-        const bool covered = std::any_of(part + 1, nest.prop.parts.end(), [](const Prop::Part& p) { return p.motion.has_value(); });
-        const Window reveal = (covered ? Window{0, 0.3} : Window{0.55, 1}).within(openingWindow(nest.opensAt));
+        const bool covered = std::any_of(part + 1, nest.prop.parts.end(),
+                                         [](const Prop::Part& p) { return p.motion.has_value(); });
+        const Window reveal =
+            (covered ? Window{0, 0.3} : Window{0.55, 1}).within(openingWindow(nest.opensAt));
         Figures members;
         for (const auto& layer : part->layers) {
             if (const auto* drawing = std::get_if<Drawing>(&layer)) {
@@ -266,19 +288,25 @@ Figures Subject::figuresOf(std::size_t index) const {
             const Anchor& anchor = std::get<Anchor>(layer);
             Figures held = onAnchor(index, anchor.name, reveal);
             const Rect room = nest.place(anchor.box);
-            const auto outgrows = [&](const auto& thing) { return !room.grown(room.width * 0.04).contains(thing.box); };
-            const bool lifted = anchor.name == "inside" &&
-                                (std::ranges::any_of(nest.rewards, outgrows) ||
-                                 std::ranges::any_of(nest.clues, [&](const Clue& c) { return c.onCard && outgrows(c); }));
-            if (lifted) onTop = onAnchor(index, anchor.name, Window{0.55, 1}.within(openingWindow(nest.opensAt)));
-            else append(members, std::move(held));
+            const auto outgrows = [&](const auto& thing) {
+                return !room.grown(room.width * 0.04).contains(thing.box);
+            };
+            const bool lifted =
+                anchor.name == "inside" &&
+                (std::ranges::any_of(nest.rewards, outgrows) ||
+                 std::ranges::any_of(nest.clues, [&](const Clue& c) { return c.onCard && outgrows(c); }));
+            if (lifted)
+                onTop = onAnchor(index, anchor.name, Window{0.55, 1}.within(openingWindow(nest.opensAt)));
+            else
+                append(members, std::move(held));
         }
         if (!part->motion) {
             append(figures, std::move(members));
             continue;
         }
         Motion motion = part->motion->under(nest.place);
-        const int stage = motion.stage == 0 ? nest.opensAt : std::min(nest.firstStage + motion.stage - 1, nest.lastStage);
+        const int stage =
+            motion.stage == 0 ? nest.opensAt : std::min(nest.firstStage + motion.stage - 1, nest.lastStage);
         motion.window = motion.window.within(openingWindow(stage));
         append(figures, during(stage, motion, std::move(members)));
     }
@@ -295,10 +323,12 @@ Figures Subject::onAnchor(std::size_t index, const std::string& anchor, Window r
         return during(stage, motion, std::move(members));
     };
     Figures figures;
-    if (anchor == "inside" && index + 1 < nests_.size()) append(figures, revealed(nest.opensAt, figuresOf(index + 1)));
+    if (anchor == "inside" && index + 1 < nests_.size())
+        append(figures, revealed(nest.opensAt, figuresOf(index + 1)));
     for (const Clue& clue : nest.clues) {
         if (anchor != (clue.onCard ? "inside" : "clue")) continue;
-        append(figures, revealed(clue.always ? -1 : nest.opensAt, {{clue.art.bare}, {clue.art.secret, Figure::Seen::upClose}}));
+        append(figures, revealed(clue.always ? -1 : nest.opensAt,
+                                 {{clue.art.bare}, {clue.art.secret, Figure::Seen::upClose}}));
     }
     // Later mechanisms lie beneath earlier ones.
     for (int stage = nest.lastStage; clip_ && stage >= nest.firstStage; --stage)
@@ -328,7 +358,8 @@ Figures Subject::mechanismFigures(const Nest& nest, int stage) const {
     const bool liesInside = own.anchor() == "inside";
     if (givesWay || liesInside) figures = during(stage, leaves, std::move(figures));
     for (int earlier = stage - 1; earlier >= nest.firstStage; --earlier)
-        if (sharesItsPlace(earlier) || (liesInside && earlier == nest.opensAt)) return during(earlier, arrives, std::move(figures));
+        if (sharesItsPlace(earlier) || (liesInside && earlier == nest.opensAt))
+            return during(earlier, arrives, std::move(figures));
     return figures;
 }
 
@@ -341,10 +372,12 @@ Figure Subject::rewardFigure(const Reward& reward) const {
 // The members as they go through a motion in a stage. Without a clip they just stand at one end of it.
 Figures Subject::during(int stage, Motion motion, Figures members) const {
     if (members.empty()) return {};
-    if (clip_) return {{Moving{motion, clip_->stages[stage].from, clip_->stages[stage].to, std::move(members)}}};
+    if (clip_)
+        return {{Moving{motion, clip_->stages[stage].from, clip_->stages[stage].to, std::move(members)}}};
     const Pose pose = nests_.front().table.flag("open", false) ? motion.to : motion.from;
     if (pose.scaleX == 0 || pose.scaleY == 0 || pose.alpha == 0) return {};
-    for (Figure& member : members) member.body = Drawing{}.add(std::get<Drawing>(member.body), pose.matrix(motion.pivot), pose.alpha);
+    for (Figure& member : members)
+        member.body = Drawing{}.add(std::get<Drawing>(member.body), pose.matrix(motion.pivot), pose.alpha);
     return members;
 }
 

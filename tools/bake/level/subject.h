@@ -61,7 +61,8 @@ private:
         std::vector<Reward> rewards;
     };
 
-    void addNests(const std::vector<Table>& tables, const Prop& prop, const Matrix& place, const Palette& palette);
+    void addNests(const std::vector<Table>& tables, const Prop& prop, const Matrix& place,
+                  const Palette& palette);
     void addRewards(const std::vector<int>& looseItems);
     void placeNests();
     void addMechanisms(const std::vector<Table>& tables);

@@ -18,10 +18,11 @@ constexpr int backdropQuality = 74;
 constexpr double lightUpClose = 0.55;  // a lamp's glow, five times enlarged, would wash a close-up out
 
 Drawing vignette() {
-    return {"<radialGradient id='v' r='.75'><stop offset='.45' stop-color='#06030f' stop-opacity='0'/>"
-            "<stop offset='1' stop-color='#06030f' stop-opacity='.68'/></radialGradient>"
-            "<rect width='736' height='480' fill='url(#v)'/>",
-            plan::scene};
+    return {
+        "<radialGradient id='v' r='.75'><stop offset='.45' stop-color='#06030f' stop-opacity='0'/>"
+        "<stop offset='1' stop-color='#06030f' stop-opacity='.68'/></radialGradient>"
+        "<rect width='736' height='480' fill='url(#v)'/>",
+        plan::scene};
 }
 
 void addAtRest(Drawing& all, const Figures& figures, const Matrix& place, double opacity) {
@@ -37,7 +38,9 @@ void addAtRest(Drawing& all, const Figures& figures, const Matrix& place, double
 }
 
 bool hidesInRoom(const ViewDef& room, const std::string& element) {
-    return std::ranges::any_of(room.hotspotRules, [&](const HotspotRule& rule) { return std::ranges::count(rule.hidden, element) > 0; });
+    return std::ranges::any_of(room.hotspotRules, [&](const HotspotRule& rule) {
+        return std::ranges::count(rule.hidden, element) > 0;
+    });
 }
 
 // Paints things back to front. All that never changes goes into the backdrop, unless it stands in front
@@ -66,7 +69,8 @@ public:
     // A view may bind the scripts of a clip that stands elsewhere: they still need their frames.
     void addUnseen(const ClipPlan& clip) {
         if (std::ranges::find(changing_, clip.name, &Placement::name) != changing_.end()) return;
-        changing_.push_back({.name = clip.name, .symbol = package_.clip({clip.frames, clip.labels}), .inert = true});
+        changing_.push_back(
+            {.name = clip.name, .symbol = package_.clip({clip.frames, clip.labels}), .inert = true});
     }
 
     std::vector<Placement> finish() {
@@ -120,7 +124,8 @@ void addWaysOut(ViewArt& art, const Place& room, Workshop& workshop) {
     arrows.allowOnly({"left", "right", "down"});
     for (const std::string& side : arrows.keys()) {
         const ViewDef* target = findView(workshop.rules, arrows.text(side));
-        if (!target || target->kind != ViewDef::Kind::room) arrows.fail(side, "the rules have no room \"" + arrows.text(side) + "\"");
+        if (!target || target->kind != ViewDef::Kind::room)
+            arrows.fail(side, "the rules have no room \"" + arrows.text(side) + "\"");
     }
     art.leftArrow = arrows.text("left", "");
     art.rightArrow = arrows.text("right", "");
@@ -138,14 +143,16 @@ ViewArt filmSpecialView(const ViewDef& view, const Scene& scene, Workshop& works
     const Table table = scene.file().table(view.label);
     const Place& room = scene.placeOf(view.backView);
     const Palette palette = workshop.palette.with(room.table).with(table);
-    BoardArt board = drawBoard(*findSpecialPuzzle(workshop.rules, view.label)->machine, table, palette, workshop.library, workshop.package);
+    BoardArt board = drawBoard(*findSpecialPuzzle(workshop.rules, view.label)->machine, table, palette,
+                               workshop.library, workshop.package);
 
     Drawing backdrop = room.shell.transformed(cameraAt({368, 220}, 420));
     backdrop.add(flatBox(plan::scene, 0, "#06030f", 0.3)).add(vignette()).add(board.backdrop);
     return {.label = view.label,
             .kind = view.kind,
             .scenery = {{.symbol = addBackdrop(backdrop, workshop.package)},
-                        {.name = SpecialNames(view.label).board, .symbol = workshop.package.clip(std::move(board.clip))}},
+                        {.name = SpecialNames(view.label).board,
+                         .symbol = workshop.package.clip(std::move(board.clip))}},
             .hint = board.hint};
 }
 
@@ -156,7 +163,8 @@ ViewArt filmView(const ViewDef& view, const Scene& scene, Workshop& workshop) {
     const Place& place = scene.placeOf(view.label);
     const auto subject = std::ranges::find(place.things, &view, &Thing::view);
 
-    Composer composer(view, place, subject == place.things.end() ? Matrix{} : subject->camera, workshop.package);
+    Composer composer(view, place, subject == place.things.end() ? Matrix{} : subject->camera,
+                      workshop.package);
     for (const Thing& thing : place.things) composer.add(thing);
     for (const std::string& clip : view.clips) composer.addUnseen(scene.clip(clip));
 
