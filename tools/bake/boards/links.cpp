@@ -1,0 +1,124 @@
+#include "tools/bake/boards/links.h"
+
+#include <optional>
+
+#include "tools/bake/boards/cabinet.h"
+#include "tools/bake/kit/markup.h"
+#include "tools/bake/stage_plan.h"
+
+namespace zandrel::bake::boards {
+namespace {
+
+constexpr Rect field = plan::board.grown(-Cabinet::frameWidth);
+constexpr int linkSteps = 40;
+
+// `bulge` is how far its middle lies to the side of the straight line.
+Path curve(Point from, Point to, double bulge) {
+    const Point side = Point{to.y - from.y, from.x - to.x} * (bulge / distance(from, to));
+    Path path;
+    for (int i = 0; i <= linkSteps; ++i) {
+        const double t = 1.0 * i / linkSteps;
+        path.push_back(from + (to - from) * (t * t * (3 - 2 * t)) + side * (4 * t * (1 - t)));
+    }
+    return path;
+}
+
+double distanceTo(const Path& path, Point point) {
+    double least = field.width;
+    for (const Point p : path) least = std::min(least, distance(p, point));
+    return least;
+}
+
+std::optional<Path> route(Point from, Point to, const Layout& layout) {
+    const auto clears = [&](const Path& path, double room) {
+        return field.contains(boundsOf(path, 6)) && std::ranges::all_of(layout.places, [&](Point place) {
+                   return place == from || place == to || distanceTo(path, place) > layout.tileSize * room;
+               });
+    };
+    if (Path straight = curve(from, to, 0); clears(straight, 0.66)) return straight;
+    for (const double room : {0.9, 0.66})
+        for (int bulge = 6; bulge < 2 * layout.tileSize; bulge += 4)
+            for (const int side : {1, -1})
+                if (Path path = curve(from, to, bulge * side); clears(path, room)) return path;
+    return std::nullopt;
+}
+
+Drawing arrowOn(const Path& path, double tileSize, const std::string& metal) {
+    // Just short of the socket it leads to, where no other link crosses it.
+    const double length = std::clamp(tileSize * 0.3, 13.0, 20.0);
+    std::size_t at = path.size() - 1;
+    while (at > path.size() / 2 && distance(path[at], path.back()) < tileSize * 0.62 + length * 0.7) --at;
+    const Point along = (path[at + 1] - path[at - 1]) * (length / distance(path[at + 1], path[at - 1]));
+    const Point across = Point{-along.y, along.x} * 0.55;
+    const Point tail = path[at] - along * 0.5;
+    const Path head{tail + along, tail + across, tail + along * 0.2, tail - across};
+    return traced(head, "#120c0a", 3.5).add(filled(head, tinted(metal, 55))).add(filled(head, "url(#shade)"));
+}
+
+}  // namespace
+
+std::vector<Link> routeLinks(const Neighbours& neighbours, const Layout& layout, const Table& scene) {
+    const int count = static_cast<int>(neighbours.size());
+    std::vector<Link> links;
+    if (std::ranges::equal(neighbours, allLinked(count), std::ranges::is_permutation)) return links;
+    for (int from = 1; from <= count; ++from) {
+        for (int to = 1; to <= count; ++to) {
+            const bool mutual = lists(neighbours, to, from);
+            if (!lists(neighbours, from, to) || (mutual && to <= from)) continue;
+            std::optional<Path> path = route(layout.places[from - 1], layout.places[to - 1], layout);
+            if (!path)
+                scene.fail(svg("the link from tile ", from, " to ", to, " finds no way past the others"));
+            links.push_back({std::move(*path), !mutual});
+        }
+    }
+    return links;
+}
+
+Drawing drawLinks(const std::vector<Link>& links, double tileSize, const std::string& metal) {
+    const double width = std::clamp(tileSize * 0.1, 4.0, 7.0);
+    Drawing drawing;
+    for (const Link& link : links) drawing.add(inlay(link.path, metal, link.oneWay ? width * 0.6 : width));
+    for (const Link& link : links)
+        if (link.oneWay) drawing.add(arrowOn(link.path, tileSize, metal));
+    return drawing;
+}
+
+double markSize(const Layout& layout) {
+    return std::clamp(layout.tileSize * 0.44, 21.0, 31.0);
+}
+
+Path placeMarks(const Layout& layout, const TileArt& art, const std::vector<Link>& links,
+                const Path& buttons) {
+    const double radius = markSize(layout) / 2;
+    Path marks;
+    for (const Point place : layout.places) {
+        // What a spot lacks of the room it wants. A mark must plainly belong to one place.
+        const auto crowding = [&](Point spot) {
+            const auto lack = [](double wanted, double got) { return std::max(0.0, wanted - got); };
+            double total = field.contains(square(spot, 2 * radius + 2)) ? 0 : 1000;
+            for (const Link& link : links)
+                total += lack(radius + (link.oneWay ? 10 : 4), distanceTo(link.path, spot));
+            for (const Point other : layout.places)
+                if (other != place) total += 2 * lack(distance(spot, place) + 8, distance(spot, other));
+            for (const Point other : marks) total += 3 * lack(2 * radius + 2, distance(spot, other));
+            for (const Point button : buttons) total += 3 * lack(radius + 21, distance(spot, button));
+            return total;
+        };
+        // The top left corner is tried first, so that a regular board has all its marks alike.
+        Point best;
+        double least = 1e9;
+        for (int step = 0; step < 24; ++step) {
+            const int away = (step + 1) / 2 * (step % 2 == 0 ? 15 : -15);
+            const Point direction = polar(1, away - 45);
+            const Point spot = place + direction * (art.reach(direction) * layout.tileSize + radius * 0.92);
+            const double cost = crowding(spot) + 0.02 * step;
+            if (cost >= least) continue;
+            least = cost;
+            best = spot;
+        }
+        marks.push_back(best);
+    }
+    return marks;
+}
+
+}  // namespace zandrel::bake::boards
