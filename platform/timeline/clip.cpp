@@ -55,9 +55,10 @@ void Clip::gotoAndStop(std::string_view label) {
 }
 
 // Playing starts before the move, so that a stop in the frame's script wins.
+// Playing from the very next frame is playing onto it, so its glides run.
 void Clip::gotoAndPlay(int frame) {
     play();
-    show(frame, Arrival::jumped);
+    show(frame, frame == frame_ + 1 ? Arrival::played : Arrival::jumped);
 }
 
 void Clip::gotoAndPlay(std::string_view label) {
