@@ -42,6 +42,10 @@ void Element::setVisible(bool visible) {
     changed();
 }
 
+bool Element::inert() const {
+    return inert_ || (holder_ != nullptr && holder_->inert());
+}
+
 void Element::setGlow(std::optional<Glow> glow) {
     if (glow == glow_) return;
     glow_ = glow;

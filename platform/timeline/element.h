@@ -48,6 +48,7 @@ public:
     bool visible() const { return visible_; }
     bool showing() const;  // on the stage, and neither it nor any holder is hidden
     void setVisible(bool visible);
+    bool inert() const;  // the art keeps it, or something that holds it, away from the pointer
     void setGlow(std::optional<Glow> glow);
     bool glows() const { return glow_.has_value(); }
 
