@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "runtime/level_runtime.h"
+#include "runtime/state_keys.h"
 #include "shell/profile.h"
 #include "tools/play/failure.h"
 
@@ -89,7 +90,10 @@ const LevelRules& Device::rules() const {
 }
 
 std::optional<int> Device::valueOf(const std::string& key) const {
-    return runtimeOf(game()).valueOf(key);
+    const LevelState& state = runtimeOf(game()).state();
+    if (key.ends_with("Skip")) return state.flag(Key{key}) ? 1 : 0;
+    if (key != "timeCount" && !isCounterKey(key)) return std::nullopt;
+    return state.value(Key{key});
 }
 
 std::vector<int> Device::items() const {
