@@ -49,10 +49,7 @@ void Screens::showTitle() {
 }
 
 void Screens::showLevelSelect() {
-    // A gift that is ready has stopped the tick, which would otherwise fill the new screen's countdown.
-    std::string countdown = view_.root().text("gifttimer.txt").text();
     enter("App_Level_sel");
-    view_.write("gifttimer.txt", std::move(countdown));
     parts_.levelSelect.setUp();
 }
 
