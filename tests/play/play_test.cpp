@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/temporary_folder.h"
+#include "tools/play/contact_sheet.h"
+#include "tools/play/failure.h"
+#include "tools/play/wanderer.h"
+
+namespace zandrel::play {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+class Play : public ::testing::Test {
+protected:
+    void run(const std::string& script) { runner.runFile(folder.write("test.play", script)); }
+
+    TemporaryFolder folder;
+    Folders folders{.packages = ZANDREL_PACKAGES_DIR};
+    Device device{folders};
+    Hand hand{device};
+    ScriptRunner runner{hand};
+};
+
+TEST_F(Play, AScriptFailsOnTheLineThatIsNotTrue) {
+    run("level 1");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"expect view main2", "test.play:2: expected view main2, found main1"},
+        {"expect items 3", "expected items 3, found none"},
+        {"expect puzzle1 1", "expected puzzle1 1, found 0"},
+        {"expect puzz61Skip true", "found false"},
+        {"expect puzle1 0", "expected a key puzle1"},
+        {"visit main3", "expected a way to main3"},
+        {"tap zm99_mc", "found no such element"},
+        {"tap Exit_mc.btn1", "found it hidden"},
+        {"drag 1 zoom3", "found it not held"},
+        {"try tpa zoom3", "expected a command"},
+        {"touch 1 x", "expected a number"},
+        {"back\ntap zoom3", "expected to reach zoom3, found in its place Exit_mc"},
+    };
+    for (const auto& [line, message] : cases) {
+        const std::string script = "# A comment.\n" + line;
+        EXPECT_THAT([&] { run(script); }, ThrowsMessage<Failure>(HasSubstr(message)));
+    }
+}
+
+TEST_F(Play, HurryingBreaksIntoAnAnimationWhichARestartForgets) {
+    run("level 1\nvisit zoom1\nhurry tap zm1_mc");
+    EXPECT_THAT([&] { run("expect playable"); }, ThrowsMessage<Failure>(HasSubstr("found it off")));
+    run("restart\nexpect view zoom1\nexpect puzzle1 0\nexpect playable");
+}
+
+TEST_F(Play, AWanderersScriptReplaysItsGame) {
+    Wanderer wanderer(folders, 7);
+    wanderer.play(1);
+    for (const std::string& line : wanderer.script()) runner.runLine(line);
+    EXPECT_EQ(device.view(), "cong");
+}
+
+TEST_F(Play, PicturesAreWrittenWhenTheScreenChanges) {
+    ContactSheet sheet(hand);
+    runner.keepShotsIn(folder.path() / "shots");
+    run("level 1\nexpect view main1\nvisit zoom3");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path() / "shots"), {}), 2);
+    EXPECT_EQ(sheet.write(folder.path() / "sheet.png").size(), 1);
+    EXPECT_THAT(folder.read("sheet.png"), ::testing::StartsWith("\x89PNG"));
+}
+
+}  // namespace
+}  // namespace zandrel::play
