@@ -19,7 +19,7 @@ namespace zandrel::bake {
 namespace {
 
 // Raise this when the same drawing comes to be rendered or encoded differently.
-constexpr int cacheVersion = 1;
+constexpr int cacheVersion = 2;
 constexpr std::string_view fontName = "game";
 
 struct RenderedPicture {

@@ -58,7 +58,7 @@ Bytes encodeWebp(Bitmap bitmap, const PictureOptions& options) {
     config.lossless = static_cast<int>(lossless);
     config.exact = config.lossless;
     config.quality = lossless ? 30 : static_cast<float>(options.quality);
-    config.alpha_quality = options.hardEdged ? 30 : 100;
+    config.alpha_quality = options.hardEdged ? 30 : 73;  // 8 and 40 levels
     config.use_sharp_yuv = static_cast<int>(bitmap.pixels.size() < smallPicture);
 
     Bytes file;

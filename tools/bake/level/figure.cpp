@@ -11,8 +11,9 @@ namespace {
 constexpr int shortestMoveFrames = 18;
 constexpr int longestMoveFrames = 72;
 constexpr double glideMs = 550;
-constexpr double roomToMoveIn = 120;  // a moving part may start beyond the edge of the picture
-constexpr int spriteQuality = 72;
+constexpr double roomToMoveIn = 40;  // a moving part may start beyond the edge of the picture
+constexpr int spriteQuality = 62;
+constexpr double bystanderDensity = 1.25;  // what stands beside a close-up's subject may be a little soft
 
 // The two halves of a swinging door meet at full speed.
 Ease easeOf(const Motion& motion) {
@@ -69,8 +70,9 @@ private:
     std::optional<Placement> place(const Drawing& drawing) const {
         const Drawing onStage = drawing.transformed(shot_.camera);
         if (!onStage.extent().overlaps(crop_)) return std::nullopt;
-        return Placement{.symbol = package_.picture(
-                             onStage, {.crop = crop_, .light = shot_.light, .quality = spriteQuality})};
+        PictureOptions options{.crop = crop_, .light = shot_.light, .quality = spriteQuality};
+        if (!shot_.upClose && shot_.camera.a > 1) options.density = bystanderDensity;
+        return Placement{.symbol = package_.picture(onStage, options)};
     }
 
     std::optional<Placement> place(const Token& token) const {

@@ -14,7 +14,7 @@
 namespace zandrel::bake {
 namespace {
 
-constexpr int backdropQuality = 74;
+constexpr int backdropQuality = 68;
 constexpr double lightUpClose = 0.55;  // a lamp's glow, five times enlarged, would wash a close-up out
 
 Drawing vignette() {
