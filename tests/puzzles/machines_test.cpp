@@ -1,0 +1,353 @@
+#include "puzzles/centre_disc_slide.h"
+#include "puzzles/colour_sort.h"
+#include "puzzles/interchangeable_drop.h"
+#include "puzzles/pair_match.h"
+#include "puzzles/rotating_wheel.h"
+#include "puzzles/select_two_swap.h"
+#include "puzzles/slide_into_blank.h"
+#include "puzzles/sliding_block.h"
+#include "tests/puzzles/bench.h"
+#include "tools/play/solve.h"
+
+namespace zandrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* rowOfThree = "grid = [3, 1]";
+
+const CentreDiscSlidePuzzle disc{
+    .start = {4, 4, 4, 3, 3, 3, 4, 4, 4, 2, 2, 2, 1, 1, 1, 3, 3, 3, 2, 2, 2, 1, 1, 1, 5},
+    .goal = {1, 1, 1, 2, 2, 2, 3, 3, 3, 1, 1, 1, 4, 4, 4, 3, 3, 3, 2, 2, 2, 4, 4, 4, 5},
+    .blank = 5};
+const RotatingWheelPuzzle wheels{.start = {2, 2, 7, 4, 3, 3, 1, 6, 5, 7, 1, 5},
+                                 .goal = {1, 6, 7, 1, 5, 5, 7, 4, 2, 2, 3, 3},
+                                 .wheels = {{1, 2, 3, 4}, {5, 6, 7, 2}, {3, 8, 9, 10}, {7, 11, 12, 8}}};
+constexpr const char* diamonds =
+    "places = [[-1, -2], [0, -1], [-1, 0], [-2, -1], [1, -2], [2, -1], [1, 0], [0, 1], [-1, 2], [-2, 1], "
+    "[2, 1], [1, 2]]\nscale = [1.4, 1]";
+
+//  1 . > .
+//  . # . .
+//  2 . . goal
+const SlidingBlockPuzzle tray{.columns = 4,
+                              .rows = 3,
+                              .blocks = {{0, 0}, {0, 2}},
+                              .goal = {3, 2},
+                              .walls = {{1, 1}},
+                              .ratchets = {{2, 0}}};
+
+TEST(Slide, ATileGoesToTheLastEmptyNeighbourAndNothingElseMovesMeanwhile) {
+    PuzzleBench bench(machine(SlideIntoBlankPuzzle{.start = {3, 1, 3, 2},
+                                                   .goal = {1, 2, 3, 3},
+                                                   .neighbours = {{2}, {3, 1}, {2, 4}, {3}},
+                                                   .blank = 3}),
+                      "grid = [4, 1]");
+    const Point home = bench.clip("i2").position();
+    bench.tap("i1");
+    EXPECT_THAT(bench.sounds, IsEmpty());
+    bench.tap("i2");
+    bench.wait(100);
+    EXPECT_TRUE(bench.clip("i2").glows());
+    EXPECT_LT(bench.clip("i2").position().x, home.x);
+    bench.play({"i4"});
+    EXPECT_THAT(bench.faces(), ElementsAre(1, 3, 3, 2));
+    EXPECT_EQ(bench.clip("i2").position(), home);
+    EXPECT_FALSE(bench.clip("i2").glows());
+    EXPECT_THAT(bench.sounds, ElementsAre("click"));
+
+    bench.reset();
+    EXPECT_THAT(bench.faces(), ElementsAre(3, 1, 3, 2));
+}
+
+TEST(Slide, TheGentlePaceIsSlowAndSilentAndASolvedBoardIsDead) {
+    PuzzleBench bench(machine(SlideIntoBlankPuzzle{.start = {1, 3, 2},
+                                                   .goal = {1, 2, 3},
+                                                   .neighbours = gridLinked(3, 1),
+                                                   .blank = 3,
+                                                   .pace = SlideIntoBlankPuzzle::Pace::gentle}),
+                      rowOfThree);
+    bench.tap("i3");
+    bench.wait(480);
+    EXPECT_EQ(bench.solves, 0);
+    bench.wait(40);
+    EXPECT_EQ(bench.solves, 1);
+    bench.play({"i2"});
+    EXPECT_THAT(bench.faces(), ElementsAre(1, 2, 3));
+    EXPECT_THAT(bench.sounds, IsEmpty());
+}
+
+TEST(Swap, OnlyAListedEmptyPlaceIsAccepted) {
+    const auto rules = machine(SelectTwoSwapPuzzle{.start = {1, 2, 3},
+                                                   .goal = {3, 2, 1},
+                                                   .neighbours = {{2}, {1, 3}, {1}},
+                                                   .blank = 3,
+                                                   .rescale = true});
+    const std::vector<std::pair<std::vector<std::string>, Faces>> cases{
+        {{"i1", "i1"}, {1, 2, 3}},              // itself
+        {{"i1", "i2"}, {1, 2, 3}},              // not empty
+        {{"i1", "i3"}, {1, 2, 3}},              // listed only the other way
+        {{"i1", "i3", "i2", "i3"}, {1, 3, 2}},  // a refusal drops the pick
+    };
+    for (const auto& [taps, faces] : cases) {
+        PuzzleBench bench(rules, "ring = 3");
+        bench.play(taps);
+        EXPECT_EQ(bench.faces(), faces) << testing::PrintToString(taps);
+        EXPECT_TRUE(bench.inputOn());
+        EXPECT_FALSE(bench.clip("i1").glows());
+    }
+}
+
+TEST(Swap, TheOptionsSetWhenFacesChangeAndWhenTheSolveComes) {
+    struct Case {
+        SelectTwoSwapPuzzle puzzle;
+        int exchanged;
+        int solved;
+    };
+    for (Case c : {Case{{}, 200, 300}, Case{{.settle = true}, 400, 500},
+                   Case{{.settle = true, .instant = true}, 0, 100},
+                   Case{{.settle = true, .lingers = true}, 400, 1000}}) {
+        c.puzzle.start = {2, 1, 3};
+        c.puzzle.goal = inOrder(3);
+        c.puzzle.neighbours = allLinked(3);
+        PuzzleBench bench(machine(c.puzzle), rowOfThree);
+        bench.tap("i1");
+        bench.tap("i2");
+        for (int time = 10; time < 1200; time += 100, bench.wait(90)) {
+            bench.wait(10);
+            EXPECT_EQ(bench.faces() == c.puzzle.goal, time > c.exchanged) << time;
+            EXPECT_EQ(bench.inputOn(), time > c.exchanged) << time;
+            EXPECT_EQ(bench.showsGoal(), time > c.exchanged) << time;
+            EXPECT_EQ(bench.solves, time > c.solved ? 1 : 0) << time;
+        }
+    }
+}
+
+TEST(Swap, AnEarnedSolveSurvivesLeavingAndResetting) {
+    for (const bool leaves : {true, false}) {
+        PuzzleBench bench(machine(SelectTwoSwapPuzzle{.start = {2, 1, 3},
+                                                      .goal = inOrder(3),
+                                                      .neighbours = allLinked(3),
+                                                      .instant = true,
+                                                      .lingers = true}),
+                          rowOfThree);
+        bench.tap("i1");
+        bench.tap("i2");
+        if (leaves) bench.leave();
+        bench.wait(200);
+        if (!leaves) bench.reset();
+        EXPECT_TRUE(bench.showsGoal());
+        bench.wait(500);
+        EXPECT_EQ(bench.solves, 1);
+    }
+}
+
+TEST(Pairs, AMatchStaysLitAndAMismatchGoesDark) {
+    PuzzleBench bench(machine(PairMatchPuzzle{.pairs = 2}), "grid = [2, 2]");
+    bench.play({"N1", "N1", "N2", "S1", "N1", "N1"});
+    EXPECT_THAT(bench.sounds, ElementsAre("click", "click", "cup", "click", "click", "dopen"));
+    EXPECT_EQ(bench.clip("N1").currentFrame(), 2);
+    EXPECT_EQ(bench.clip("N2").currentFrame(), 1);
+    bench.reset();
+    bench.play({"N2", "S2"});
+    EXPECT_EQ(bench.solves, 0);
+}
+
+TEST(Pairs, APendingCheckRefusesPicksAndEndsWithADealButNotWithTheView) {
+    PuzzleBench bench(machine(PairMatchPuzzle{.pairs = 2, .check = PairMatchPuzzle::Check::afterASecond}),
+                      "grid = [2, 2]");
+    for (const char* button : {"N1", "S1", "N2"}) bench.tap(button);
+    EXPECT_EQ(bench.clip("N2").currentFrame(), 1);
+    bench.reset();
+    bench.wait(1100);
+    EXPECT_THAT(bench.sounds, ElementsAre("click", "click"));
+
+    bench.play({"N1", "S1", "N2"});
+    EXPECT_FALSE(bench.showsGoal());
+    bench.tap("S2");
+    EXPECT_TRUE(bench.showsGoal());
+    bench.leave();
+    bench.wait(1100);
+    EXPECT_EQ(bench.solves, 1);
+}
+
+TEST(Keyboard, TakesTheWordOnlyAfterTheClue) {
+    PuzzleBench bench(
+        machine(KeyboardWordPuzzle{.answer = "MOVE", .clue = {"clue"}, .key = {"open"}, .doneValue = 2}));
+    const auto word = [&] { return bench.board().text("displaytxt").text(); };
+    const auto status = [&] { return bench.board().text("ststustxt").text(); };
+    bench.play(play::keysFor("MOVE"));
+    EXPECT_THAT(bench.sounds, IsEmpty());
+
+    bench.state["clue"] = 1;
+    bench.leave();
+    bench.enter();
+    bench.play({"k27", "k1", "k26", "k29"});
+    EXPECT_EQ(word(), "QV");  // too short to be judged
+    bench.play({"k20"});
+    bench.tap("k29");
+    EXPECT_EQ(word() + status(), "Incorrect Password");
+    bench.wait(620);
+    EXPECT_EQ(status(), "");
+
+    bench.play({"k1", "k28", "k25", "k9", "k9", "k27", "k26", "k3"});
+    EXPECT_EQ(bench.state["open"], 0);
+    bench.play({"k1", "k28"});  // a letter too many enters the word, and then the keys are dead
+    EXPECT_EQ(word() + status(), "MOVECorrect Password");
+    EXPECT_EQ(bench.state["open"], 2);
+    EXPECT_EQ(bench.board().currentFrame(), bench.board().totalFrames());
+}
+
+TEST(CentreDisc, TheOpeningAdmitsExactlyOneSpokeAtEachTurn) {
+    PuzzleBench bench(machine(disc));
+    for (int turns = 0; turns < 8; ++turns) {
+        bench.reset();
+        bench.play(std::vector<std::string>(turns, "n2"));
+        for (int spoke = 0; spoke < 8; ++spoke) {
+            const std::string inner = numbered("i", 3 * spoke + 3);
+            bench.play({inner});
+            EXPECT_EQ(bench.clip(inner).currentFrame() == disc.blank, spoke == turns) << turns << inner;
+            bench.play({"rotmc.i25"});
+        }
+    }
+}
+
+TEST(CentreDisc, HastyTurnsEndOnASpokeAndADealStopsThem) {
+    PuzzleBench bench(machine(disc));
+    bench.tap("n1");
+    bench.wait(50);
+    bench.play({"n1"});
+    EXPECT_DOUBLE_EQ(bench.clip("rotmc").pose().rotation, -90);
+    bench.tap("n2");
+    bench.wait(50);
+    bench.reset();
+    bench.wait(300);
+    EXPECT_DOUBLE_EQ(bench.clip("rotmc").pose().rotation, 0);
+}
+
+TEST(ColourSort, AMovedPieceStaysSelectedUntilAFarPlaceIsTapped) {
+    PuzzleBench bench(
+        machine(ColourSortPuzzle{
+            .start = {1, 2, 3, 3, 3}, .goal = {3, 3, 3, 1, 2}, .neighbours = gridLinked(5, 1), .blank = 3}),
+        "grid = [5, 1]");
+    bench.play({"i1", "i2", "i3", "i4"});
+    EXPECT_THAT(bench.faces(), ElementsAre(1, 3, 3, 2, 3));
+    EXPECT_TRUE(bench.clip("i4").glows());
+    bench.play({"i2", "i5"});
+    EXPECT_THAT(bench.faces(), ElementsAre(1, 3, 3, 2, 3));
+    EXPECT_FALSE(bench.clip("i4").glows());
+}
+
+TEST(Wheels, APressMovesItsFacesOnwardAndTakesNoSecondPressMeanwhile) {
+    PuzzleBench bench(machine(wheels), diamonds);
+    bench.tap("n2");
+    bench.play({"n1"});
+    EXPECT_THAT(bench.faces(), ElementsAre(2, 1, 7, 4, 2, 3, 3, 6, 5, 7, 1, 5));
+    EXPECT_EQ(bench.clip("n2").currentFrame(), 1);
+}
+
+TEST(Blocks, SlidesEndOnCellsAtWallsBlocksAndRatchets) {
+    const std::vector<std::pair<std::vector<std::string>, Point>> cases{
+        {{"n2"}, {0, 0}},                    // nothing is selected
+        {{"i1", "n1", "n4"}, {0, 0}},        // already at the edge
+        {{"i1", "n2"}, {3, 0}},              // over the ratchet
+        {{"i1", "n2", "n4"}, {3, 0}},        // but not back
+        {{"i1", "n3", "n2"}, {0, 1}},        // up to a block, then against the wall
+        {{"i1", "n2", "n3", "n4"}, {1, 2}},  // the goal means nothing to it
+    };
+    PuzzleBench bench(machine(tray));
+    const Point home = bench.clip("i1").position();
+    for (const auto& [taps, cell] : cases) {
+        bench.reset();
+        bench.play(taps);
+        EXPECT_EQ(bench.clip("i1").position(), home + cell * SlidingBlockPuzzle::pitch)
+            << testing::PrintToString(taps);
+        EXPECT_TRUE(bench.inputOn());
+    }
+    EXPECT_EQ(bench.solves, 0);
+}
+
+TEST(Blocks, NoWorkOutlivesTheView) {
+    PuzzleBench bench(machine(tray));
+    bench.play({"i2"});
+    bench.tap("n2");
+    bench.wait(100);
+    EXPECT_FALSE(bench.inputOn());
+    bench.leave();
+    EXPECT_TRUE(bench.atRest());
+}
+
+TEST(InterchangeableDrop, EverySlotTakesEveryItem) {
+    const MultiDropRule rule =
+        InterchangeableDropRule{.clip = "zm9_mc", .items = {1, 2, 3}, .slots = {{"i1_hit"}, {"i2_hit"}}}
+            .rule();
+    ASSERT_EQ(rule.slots.size(), 2U);
+    EXPECT_THAT(rule.slots[1].items, ElementsAre(1, 2, 3));
+    EXPECT_EQ(rule.slots[1].flag.name, "i2_hit");
+}
+
+TEST(Solver, ItsTapsSolveEveryKindOfBoardWithTheLastTap) {
+    const std::vector<std::pair<std::shared_ptr<const MachineRules>, std::string>> boards{
+        {machine(SlideIntoBlankPuzzle{.start = {8, 6, 7, 2, 5, 4, 3, 9, 1},
+                                      .goal = inOrder(9),
+                                      .neighbours = gridLinked(3, 3),
+                                      .blank = 9}),
+         "grid = [3, 3]"},
+        {machine(SelectTwoSwapPuzzle{
+             .start = {5, 4, 2, 3, 1}, .goal = inOrder(5), .neighbours = gridLinked(5, 1)}),
+         "grid = [5, 1]"},
+        {machine(ColourSortPuzzle{.start = {1, 1, 3, 2, 2, 3},
+                                  .goal = {2, 2, 3, 1, 1, 3},
+                                  .neighbours = gridLinked(3, 2),
+                                  .blank = 3}),
+         "grid = [3, 2]"},
+        {machine(PairMatchPuzzle{.pairs = 7}), "rows = [5, 4, 5]"},
+        {machine(wheels), diamonds},
+        {machine(disc), ""},
+        {machine(SlidingBlockPuzzle{.columns = 6,
+                                    .rows = 6,
+                                    .blocks = {{1, 0, 2, 1},
+                                               {4, 0, 2, 1},
+                                               {1, 3, 1, 2},
+                                               {4, 4, 2, 1},
+                                               {3, 0, 1, 3},
+                                               {3, 4, 1, 2},
+                                               {0, 5, 3, 1},
+                                               {0, 1, 2, 2}},
+                                    .goal = {5, 2},
+                                    .walls = {{3, 3, 1, 1}, {5, 5, 1, 1}},
+                                    .ratchets = {{2, 2, 1, 1}}}),
+         ""},
+    };
+    for (const auto& [rules, scene] : boards) {
+        PuzzleBench bench(rules, scene);
+        const std::vector<std::string> taps = play::solve(*rules);
+        bench.play({taps.begin(), taps.end() - 1});
+        EXPECT_EQ(bench.solves, 0) << scene;
+        bench.play({taps.back()});
+        EXPECT_EQ(bench.solves, 1) << scene;
+    }
+}
+
+TEST(Solver, SaysSoWhenABoardCannotBeSolved) {
+    const SlideIntoBlankPuzzle odd{
+        .start = {2, 1, 3, 4}, .goal = inOrder(4), .neighbours = gridLinked(2, 2), .blank = 4};
+    EXPECT_THROW(play::solve(*machine(odd)), std::runtime_error);
+}
+
+TEST(Boards, TheBakeRefusesWhatCouldNotBePlayed) {
+    const auto swap = [](Faces start) {
+        return machine(SelectTwoSwapPuzzle{
+            .start = std::move(start), .goal = inOrder(3), .neighbours = gridLinked(3, 1)});
+    };
+    EXPECT_THROW(PuzzleBench(swap({3, 2, 1}), "grid = [2, 1]"), bake::SourceError);
+    EXPECT_THROW(PuzzleBench(swap({3, 2, 1}), "places = [[0, 0], [1, 0], [20, 0]]"), bake::SourceError);
+    EXPECT_THROW(PuzzleBench(swap({3, 3, 1}), rowOfThree), bake::SourceError);
+    SlidingBlockPuzzle crowded = tray;
+    crowded.blocks[0].height = 3;
+    EXPECT_THROW(PuzzleBench{machine(crowded)}, bake::SourceError);
+}
+
+}  // namespace
+}  // namespace zandrel
