@@ -8,6 +8,8 @@ namespace {
 constexpr double smallestSize = 9;
 constexpr double smallestShare = 0.55;  // of the size asked for
 constexpr double shrinkStep = 0.94;
+constexpr double arabicBoost = 1.2;  // its letters are small for their size
+constexpr double wrapMargin = 0.5;   // in sizes: wrapped lines need air, so a button first tries smaller type
 
 // Scripts without capitals look centred by their ink; the others by their capitals, so that a
 // descender does not lift a word.
@@ -44,13 +46,17 @@ Drawing painted(const ShapedText& shaped, double size, const CaptionStyle& style
 
 Drawing drawCaption(const Typeface& typeface, const Wording& wording, const Rect& box,
                     const CaptionStyle& style) {
-    TextStyle setting{style.size, std::string(wording.languageTag), box.width, style.align};
+    const double boost = wording.languageTag == "ar" ? arabicBoost : 1;
+    TextStyle setting{style.size * boost, std::string(wording.languageTag), box.width, style.align};
     for (; setting.size >= std::max(smallestSize, style.size * smallestShare); setting.size *= shrinkStep) {
         ShapedText shaped = typeface.shape(wording.text, setting);
         if (!shaped.complete)
             throw SourceError(wording.file, wording.line,
                               "the fonts lack a glyph of \"" + wording.text + "\"");
-        if (shaped.box.width > box.width || shaped.ink.height > box.height) continue;
+        const double margin = shaped.box.height > setting.size ? wrapMargin * setting.size : 0;
+        if (shaped.box.width > box.width ||
+            std::max(shaped.ink.height, shaped.box.height + margin) > box.height)
+            continue;
 
         shaped = balanced(typeface, wording.text, setting, std::move(shaped));
         const Rect upright = centredByInk(wording.languageTag) ? shaped.ink : shaped.box;

@@ -44,14 +44,14 @@ Keyframe keyframe(const Table& key, const Pose& before) {
 }  // namespace
 
 LayoutNode::LayoutNode(const Table& table, const Templates& templates, int number)
-    : tables_{table}, templates_(&templates), number_(table.integer("number", number)) {
+    : tables_{table}, templates_(&templates), number_(table.integer(number)) {
     for (;;) {
         const Table& last = tables_.back();
-        last.allowOnly({"use",      "name",   "number",  "each",     "at",     "scale", "scale_x", "turn",
-                        "alpha",    "pivot",  "keys",    "on",       "hidden", "inert", "size",    "area",
-                        "frames",   "labels", "faces",   "autoplay", "clip",   "art",   "view",    "opaque",
-                        "density",  "icon",   "icon_at", "children", "text",   "label", "endonym", "field",
-                        "text_box", "font",   "align",   "colour",   "foot",   "edge"});
+        last.allowOnly({"use",     "name",     "each", "at",     "scale",   "scale_x", "turn",     "alpha",
+                        "pivot",   "keys",     "on",   "hidden", "inert",   "size",    "area",     "frames",
+                        "labels",  "faces",    "clip", "art",    "view",    "opaque",  "density",  "icon",
+                        "icon_at", "children", "text", "label",  "endonym", "field",   "text_box", "font",
+                        "align",   "colour",   "foot", "edge"});
         if (!last.has("use")) return;
         const auto used = templates.find(last.text("use"));
         if (used == templates.end()) last.fail("use", "names no entry of the layout");
