@@ -8,7 +8,7 @@
 namespace zandrel::bake {
 namespace {
 
-constexpr int interfaceQuality = 88;
+constexpr int interfaceQuality = 82;
 constexpr int captionQuality = 60;
 constexpr std::string_view cream = "#f8e9bd";
 
@@ -47,7 +47,7 @@ LayoutNode Layout::node(const std::string& entry, int number) const {
 }
 
 ClipSymbol Layout::clipOf(const LayoutNode& node) {
-    ClipSymbol clip{.frames = node.owner("frames").integer("frames", 1), .autoplay = node.flag("autoplay")};
+    ClipSymbol clip{.frames = node.owner("frames").integer("frames", 1)};
     int frame = 0;
     for (const std::string& label : node.owner("labels").texts("labels")) clip.labels[label] = ++frame;
     if (node.flag("faces")) giveLanguageFaces(clip);

@@ -44,7 +44,7 @@ Keyframe keyframe(const Table& key, const Pose& before) {
 }  // namespace
 
 LayoutNode::LayoutNode(const Table& table, const Templates& templates, int number)
-    : tables_{table}, templates_(&templates), number_(table.integer(number)) {
+    : tables_{table}, templates_(&templates), number_(number) {
     for (;;) {
         const Table& last = tables_.back();
         last.allowOnly({"use",     "name",     "each", "at",     "scale",   "scale_x", "turn",     "alpha",

@@ -15,7 +15,7 @@ class LayoutNode {
 public:
     using Templates = std::map<std::string, Table>;
 
-    // `number` is what "#" stands for in a name or label.
+    // `number` is what "#" stands for in a name, label or art.
     LayoutNode(const Table& table, const Templates& templates, int number);
 
     // The nearest table that gives the key; the entry's own if none does.

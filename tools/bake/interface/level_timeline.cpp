@@ -136,7 +136,9 @@ private:
     void addHintPanel(const ViewArt& view, int frame) {
         if (view.kind == ViewDef::Kind::room || view.hint.empty()) return;
         ClipSymbol panel = entryClip("view-hint");
-        panel.children.push_back({.symbol = package_.picture(view.hint), .firstFrame = 2, .inert = true});
+        panel.children.push_back({.symbol = package_.picture(view.hint, {.density = 1.5, .quality = 65}),
+                                  .firstFrame = 2,
+                                  .inert = true});
         add({.name = "hint_btn",
              .symbol = package_.clip(std::move(panel)),
              .visible = view.kind == ViewDef::Kind::special},
@@ -144,15 +146,15 @@ private:
     }
 
     // Frame k shows item k.
-    std::string itemClip(double scale) {
+    std::string itemClip(double scale, double density) {
         const Matrix enlarged = Matrix::scaling(scale);
         ClipSymbol clip{.area = enlarged(plan::itemBox)};
         for (const auto& [item, drawing] : level_.items) {
             clip.frames = item;
-            clip.children.push_back(
-                {.symbol = package_.picture(drawing.transformed(enlarged), {.quality = 90}),
-                 .firstFrame = item,
-                 .lastFrame = item});
+            clip.children.push_back({.symbol = package_.picture(drawing.transformed(enlarged),
+                                                                {.density = density, .quality = 75}),
+                                     .firstFrame = item,
+                                     .lastFrame = item});
         }
         return package_.clip(std::move(clip));
     }
@@ -164,7 +166,7 @@ private:
         for (int slot = 1; slot <= slotCount; ++slot)
             strip.children.push_back(
                 {.symbol = layout_.symbol("empty-slot"), .pose = home(slot), .inert = true});
-        const std::string item = itemClip(1);
+        const std::string item = itemClip(1, 2);
         for (int slot = 1; slot <= slotCount; ++slot)
             strip.children.push_back(
                 {.name = "i" + std::to_string(slot), .symbol = item, .pose = home(slot), .visible = false});
@@ -173,8 +175,8 @@ private:
             .children = {{.name = "mcContainer", .symbol = package_.clip(std::move(strip))}}};
         add({.name = "mcContent", .symbol = package_.clip(content), .pose = at({plan::scene.right(), 0})},
             gameFrame, lastViewFrame_);
-        add({.name = "_tween1", .symbol = itemClip(flightScale), .visible = false, .inert = true}, gameFrame,
-            lastViewFrame_);
+        add({.name = "_tween1", .symbol = itemClip(flightScale, 1.25), .visible = false, .inert = true},
+            gameFrame, lastViewFrame_);
     }
 
     PackageBuilder& package_;
