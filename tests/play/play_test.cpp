@@ -50,6 +50,12 @@ TEST_F(Play, HurryingBreaksIntoAnAnimationWhichARestartForgets) {
     run("restart\nexpect view zoom1\nexpect puzzle1 0\nexpect playable");
 }
 
+TEST_F(Play, ADragScrollsTheStripToItsItem) {
+    run("level 1\nvisit zoom3\ntap zm3_mc\ntap zm3_mc.obj3\nvisit zoom4\ntap _mcScrollbar.track");
+    ASSERT_FALSE(hand.reaches("mcContent.mcContainer.i1"));
+    run("drag 3 zm4_mc\nexpect i3_hit 1");
+}
+
 TEST_F(Play, AWanderersScriptReplaysItsGame) {
     Wanderer wanderer(folders, 7);
     wanderer.play(1);

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "tools/bake/stage_plan.h"
+#include "tools/play/moves.h"
 #include "tools/play/player.h"
 
 namespace zandrel::play {
@@ -15,7 +16,6 @@ constexpr int tileHeight = 240;
 constexpr int captionHeight = 24;
 constexpr int gap = 4;
 constexpr std::size_t columns = 5;
-constexpr std::size_t tilesPerPage = 7 * columns;
 constexpr std::uint32_t paper = 0xFF000000;
 
 struct Tile {
@@ -37,6 +37,11 @@ bool showSameScene(const Image& one, const Image& other) {
         }
     }
     return differing <= fewPixels;
+}
+
+bool offersReward(const Device& device) {
+    return std::ranges::any_of(promisingMoves(device),
+                               [](const std::string& move) { return move.find("obj") != std::string::npos; });
 }
 
 void paste(const Image& picture, Image& page, int left, int top) {
@@ -94,7 +99,9 @@ void ContactSheet::look(bool atRest) {
     auto view = std::ranges::find(views_, label, &View::label);
     if (view == views_.end()) view = views_.insert(view, {.label = label, .first = screen});
     view->last = screen;
-    if (atRest && view->hint.pixels.empty()) view->hint = hintPicture();
+    if (!atRest) return;
+    if (view->reward.pixels.empty() && offersReward(device_)) view->reward = screen;
+    if (view->hint.pixels.empty()) view->hint = hintPicture();
 }
 
 // Opens the hint and shuts it again, which leaves the game as it was. Empty where none is offered.
@@ -109,7 +116,8 @@ Image ContactSheet::hintPicture() {
     return picture;
 }
 
-std::vector<std::filesystem::path> ContactSheet::write(const std::filesystem::path& file) const {
+std::vector<std::filesystem::path> ContactSheet::write(const std::filesystem::path& file,
+                                                       std::size_t rows) const {
     std::vector<const View*> order;
     order.reserve(views_.size());
     for (const View& view : views_) order.push_back(&view);
@@ -123,12 +131,15 @@ std::vector<std::filesystem::path> ContactSheet::write(const std::filesystem::pa
     for (const View* view : order) {
         tiles.push_back({view->label, &view->first});
         if (!view->hint.pixels.empty()) tiles.push_back({view->label + " hint", &view->hint});
+        if (!view->reward.pixels.empty() && !showSameScene(view->first, view->reward)) {
+            tiles.push_back({view->label + " reward", &view->reward});
+        }
         if (!showSameScene(view->first, view->last)) tiles.push_back({view->label + " as left", &view->last});
     }
 
     std::vector<std::filesystem::path> files;
     for (std::span<const Tile> left = tiles; !left.empty();) {
-        const auto page = left.first(std::min(left.size(), tilesPerPage));
+        const auto page = left.first(std::min(left.size(), rows * columns));
         left = left.subspan(page.size());
         const std::string suffix = files.empty() ? "" : "-" + std::to_string(files.size() + 1);
         files.push_back(file.parent_path() / (file.stem().string() + suffix + file.extension().string()));

@@ -1,4 +1,4 @@
-// Watches a level being played, and lays out each view as first seen and as left, with its hint picture.
+// Watches a level being played, and lays out each view as first seen and as left, with its hint and reward.
 #pragma once
 
 #include <filesystem>
@@ -11,13 +11,16 @@ namespace zandrel::play {
 
 class ContactSheet {
 public:
+    static constexpr std::size_t usualRows = 7;
+
     explicit ContactSheet(Hand& hand);
     ~ContactSheet();
     ContactSheet(const ContactSheet&) = delete;
     ContactSheet& operator=(const ContactSheet&) = delete;
 
     // What does not fit on one legible picture goes on in FILE-2.png and so on. Gives the files written.
-    std::vector<std::filesystem::path> write(const std::filesystem::path& file) const;
+    std::vector<std::filesystem::path> write(const std::filesystem::path& file,
+                                             std::size_t rows = usualRows) const;
 
 private:
     struct View {
@@ -25,6 +28,7 @@ private:
         Image first;
         Image last;
         Image hint;
+        Image reward;  // when something first lay there to be taken
     };
 
     void look(bool atRest);

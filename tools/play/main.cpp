@@ -1,4 +1,6 @@
 // zandrel-play: runs the real game without a window, by script or at random.
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 
@@ -51,26 +53,32 @@ bool wander(const Folders& folders, int level, unsigned firstSeed, unsigned seed
 }
 
 // A walkthrough that fails still gets a sheet, of what it saw until then.
-bool makeSheet(const Folders& folders, int level, const fs::path& file) {
+bool makeSheet(const Folders& folders, int level, const fs::path& file, std::size_t rows) {
     Device device(folders);
     Hand hand(device);
     ScriptRunner runner(hand);
     ContactSheet sheet(hand);
     const bool passed = passes(
         runner, fs::path(ZANDREL_LEVELS_DIR) / ("tolvar" + std::to_string(level)) / "walkthrough.play");
-    for (const fs::path& page : sheet.write(file)) std::cout << page.string() << '\n';
+    for (const fs::path& page : sheet.write(file, rows)) std::cout << page.string() << '\n';
     return passed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Every start of the app reads its packages anew. Keeping freed memory spares the system clearing it.
+    constexpr int keptMemory = 256 << 20;
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, keptMemory);
+
     Folders folders{.packages = ZANDREL_PACKAGES_DIR};
     std::vector<fs::path> scripts;
     fs::path shots;
     int level = 0;
     unsigned seeds = 1;
     unsigned firstSeed = 1;
+    std::size_t rows = ContactSheet::usualRows;
     std::pair<int, std::string> sheet;
 
     CLI::App app("Plays Zandrel without a window, in virtual time.");
@@ -80,6 +88,7 @@ int main(int argc, char** argv) {
     auto* wanders = what->add_option("--wander", level, "Play level N at random")->type_name("N");
     auto* sheets =
         what->add_option("--sheet", sheet, "Lay out the views of level N")->type_name("N FILE.png");
+    app.add_option("--rows", rows, "Rows of tiles to a picture")->check(CLI::PositiveNumber)->needs(sheets);
     app.add_option("--seeds", seeds, "How many random games to play")->needs(wanders);
     app.add_option("--first-seed", firstSeed, "The seed of the first of them")->needs(wanders);
     app.add_option("--shots", shots, "Write a PNG here after every command that changes the picture")
@@ -91,7 +100,7 @@ int main(int argc, char** argv) {
 
     try {
         const bool passed = *wanders  ? wander(folders, level, firstSeed, seeds)
-                            : *sheets ? makeSheet(folders, sheet.first, sheet.second)
+                            : *sheets ? makeSheet(folders, sheet.first, sheet.second, rows)
                                       : playScripts(folders, scripts, shots);
         return passed ? 0 : 1;
     } catch (const std::exception& error) {

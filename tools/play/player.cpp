@@ -151,7 +151,11 @@ void Player::turnDials(const std::string& lock, const std::vector<int>& values) 
 
     for (std::size_t index = 0; index < values.size(); ++index) {
         const std::string dial = numbered("q", static_cast<int>(index) + 1);
-        for (int taps = 0; shut() && clip->child(dial).currentFrame() != values[index]; ++taps) {
+        const auto isSet = [&] {
+            const Clip* face = clip->find(dial);
+            return face != nullptr && face->currentFrame() == values[index];
+        };
+        for (int taps = 0; shut() && !isSet(); ++taps) {
             if (taps == mostTaps) {
                 throw OutOfReach("expected " + dial + " to turn to " + std::to_string(values[index]) +
                                  ", found that it never shows it");

@@ -115,6 +115,7 @@ void Wanderer::interrupt() {
         {"hurry try tap downbtn"},
         {"hurry try tap closeBtn"},
         {"hurry try " + blunder()},
+        {"rest", "try resume"},
         {"restart"},
         {"hurry deactivate", "restart"},
     };
@@ -127,6 +128,8 @@ void Wanderer::getBackIntoPlay() {
     if (hand_.reaches("coin_puzzle_skip.btn1") && chance(50)) run("tap coin_puzzle_skip.btn1");
     if (dismissButton(device_.game()) != nullptr) run("dismiss");
     if (!device_.inLevel() || device_.view() == "start") run("enter");
+    const Clip* hint = device_.timeline().find("hint_btn");
+    if (hint != nullptr && hint->showing() && hint->currentFrame() == 2) run("tap hint_btn.clsbtn");
 
     // Written down only when it fails, to keep the script short.
     script_.emplace_back("expect playable");
