@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "tools/bake/kit/markup.h"
 #include "tools/bake/stage_plan.h"
 
 namespace zandrel::bake {
@@ -75,8 +76,17 @@ private:
         return Placement{.symbol = package_.picture(onStage, options)};
     }
 
+    // One small picture, stretched, serves every reward.
+    Placement gleamBehind(const Rect& box) const {
+        const double scale = box.width * 0.64 / 50;
+        return {.symbol = package_.picture(halo({}, 50, "#ffd98a", 0.55)),
+                .pose = {box.centre().x, box.centre().y, scale, scale}};
+    }
+
     std::optional<Placement> place(const Token& token) const {
         ClipSymbol clip;
+        if (shot_.upClose && !token.area.empty())
+            clip.children.push_back(gleamBehind(shot_.camera(token.area)));
         if (auto picture = place(token.drawing)) clip.children.push_back(std::move(*picture));
         if (!token.area.empty()) clip.area = shot_.camera(token.area);
         return Placement{

@@ -17,7 +17,7 @@ using Figures = std::vector<Figure>;
 struct Token {
     std::string name;
     Drawing drawing;
-    Rect area;  // empty: it takes no input
+    Rect area;  // where a reward is tapped, and gleams; empty: it takes no input
 };
 
 // A dial or a button. Its frames lie about the origin, so that equal ones share their pictures.

@@ -4,14 +4,13 @@
 #include <iterator>
 
 #include "tools/bake/kit/grid.h"
-#include "tools/bake/kit/markup.h"
 
 namespace zandrel::bake {
 namespace {
 
 // Sizes on the stage.
 constexpr double smallestReward = 68;
-constexpr double largestReward = 124;
+constexpr double largestReward = 112;
 constexpr double smallestSign = 24;
 constexpr double cardSign = 42;
 constexpr double comfortableSign = 48;
@@ -364,8 +363,7 @@ Figures Subject::mechanismFigures(const Nest& nest, int stage) const {
 }
 
 Figure Subject::rewardFigure(const Reward& reward) const {
-    Drawing drawing = halo(reward.box.centre(), reward.box.width * 0.62, "#ffd98a", 0.5);
-    drawing.add(workshop_.items.at(reward.item).drawnIn(scaledAboutCentre(reward.box, 0.9)));
+    const Drawing drawing = workshop_.items.at(reward.item).drawnIn(scaledAboutCentre(reward.box, 0.9));
     return {Token{"obj" + std::to_string(reward.item), drawing, reward.box}};
 }
 
