@@ -1,6 +1,7 @@
 #include <set>
 
 #include "tests/shell/fixture.h"
+#include "tools/bake/core/files.h"
 
 namespace zandrel {
 namespace {
@@ -95,7 +96,12 @@ TEST_F(Loading, APackageWithOneByteChangedIsNeverOpened) {
 }
 
 TEST_F(Loading, APackageThatPassesItsCheckButIsNoLevelIsALoadError) {
-    for (const Bytes& package : {fakeLevelPackage("somethingElse"), Bytes{1, 2, 3}}) {
+    const TemporaryFolder scratch;
+    const std::string noRoot = R"({"version": 1})";
+    bake::writeZip(scratch.path() / "rootless.zip", {{"timeline.json", Bytes(noRoot.begin(), noRoot.end())}});
+    const Bytes rootless = bake::readFile(scratch.path() / "rootless.zip").value();
+
+    for (const Bytes& package : {fakeLevelPackage("somethingElse"), rootless, Bytes{1, 2, 3}}) {
         servedPackage = package;
         askForLevelTwo();
         deliver(package);
