@@ -84,7 +84,7 @@ std::string PackageBuilder::picture(const Drawing& drawing, const PictureOptions
 
 std::string PackageBuilder::clip(ClipSymbol symbol, std::string name) {
     if (name.empty()) name = "clip" + std::to_string(description_.symbols.size());
-    if (!description_.symbols.try_emplace(name, std::move(symbol)).second)
+    if (!description_.symbols.try_emplace(name, Symbol(std::move(symbol))).second)
         throw std::logic_error("two symbols are called " + name);
     return name;
 }

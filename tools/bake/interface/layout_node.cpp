@@ -105,8 +105,8 @@ Placement LayoutNode::placement() const {
 
 std::vector<LayoutNode> LayoutNode::children() const {
     std::vector<LayoutNode> nodes;
-    for (auto table = tables_.rbegin(); table != tables_.rend(); ++table)
-        for (const Table& child : table->tables("children"))
+    for (const Table& table : std::vector<Table>(tables_.rbegin(), tables_.rend()))
+        for (const Table& child : table.tables("children"))
             LayoutNode(child, *templates_, number_).repeatInto(nodes);
     return nodes;
 }
