@@ -6,6 +6,7 @@
 #include "runtime/rules_lookup.h"
 #include "tools/bake/kit/grid.h"
 #include "tools/bake/kit/markup.h"
+#include "tools/bake/level/clue_sources.h"
 #include "tools/bake/stage_plan.h"
 
 namespace zandrel::bake {
@@ -179,7 +180,18 @@ void Scene::addLocks(const std::vector<Entry>& entries) {
     }
     for (const Entry& entry : entries)
         for (const Table& table : stageTables(entry.table))
-            for (const Table& clue : table.tables("clue")) ++workshop_.locks.namedBy(clue).cluesExpected;
+            for (const Table& clue : table.tables("clue")) expectClue(clue, entry.view->label);
+}
+
+// A clue that could be read before the rules allow would leave the lock refusing the right answer.
+void Scene::expectClue(const Table& clue, const std::string& view) {
+    Lock& lock = workshop_.locks.namedBy(clue);
+    ++lock.cluesExpected;
+    const std::set<std::string> sources = clueSources(clips_.at(lock.clip).stages[lock.stage], workshop_.rules);
+    if (sources.empty() || sources.contains(view)) return;
+    std::string list;
+    for (const std::string& source : sources) list += " " + source;
+    workshop_.complaints.add(clue, view, "the rules wait for the clue of " + lock.clip + " elsewhere:" + list);
 }
 
 void Scene::addExaminingCloth(const Entry& entry) {

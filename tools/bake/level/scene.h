@@ -58,6 +58,7 @@ private:
     void addPlace(const std::string& name);
     void addExaminingCloth(const Entry& entry);
     void addLocks(const std::vector<Entry>& entries);
+    void expectClue(const Table& clue, const std::string& view);
     void addSubject(const Entry& entry);
 
     Table file_;
