@@ -35,10 +35,14 @@ private:
     static bool sets(const Step& step, const Key& key) {
         return std::visit(
             [&](const auto& action) {
-                if constexpr (requires { action.key; }) return action.key == key;
-                else if constexpr (requires { action.counter; }) return action.counter == key;
-                else if constexpr (requires { action.rules; }) return std::ranges::count(action.rules->keys(), key) > 0;
-                else return false;
+                if constexpr (requires { action.key; })
+                    return action.key == key;
+                else if constexpr (requires { action.counter; })
+                    return action.counter == key;
+                else if constexpr (requires { action.rules; })
+                    return std::ranges::count(action.rules->keys(), key) > 0;
+                else
+                    return false;
             },
             step.action);
     }

@@ -187,11 +187,13 @@ void Scene::addLocks(const std::vector<Entry>& entries) {
 void Scene::expectClue(const Table& clue, const std::string& view) {
     Lock& lock = workshop_.locks.namedBy(clue);
     ++lock.cluesExpected;
-    const std::set<std::string> sources = clueSources(clips_.at(lock.clip).stages[lock.stage], workshop_.rules);
+    const std::set<std::string> sources =
+        clueSources(clips_.at(lock.clip).stages[lock.stage], workshop_.rules);
     if (sources.empty() || sources.contains(view)) return;
     std::string list;
     for (const std::string& source : sources) list += " " + source;
-    workshop_.complaints.add(clue, view, "the rules wait for the clue of " + lock.clip + " elsewhere:" + list);
+    workshop_.complaints.add(clue, view,
+                             "the rules wait for the clue of " + lock.clip + " elsewhere:" + list);
 }
 
 void Scene::addExaminingCloth(const Entry& entry) {
