@@ -39,7 +39,7 @@ Drawing Library::silhouette(const std::string& name, const std::string& colour, 
 
 std::vector<Drawing> Library::faces(const std::string& name, const Palette& palette, const Table& asker) {
     if (name.starts_with(countPrefix))
-        return countedFaces(prop("motif-" + name.substr(countPrefix.size()), palette, asker));
+        return countedFaces(prop(name.substr(countPrefix.size()), palette, asker));
     return file(name, asker).faces(palette);
 }
 
