@@ -169,9 +169,10 @@ bool Group::membersCover(Point local, bool sceneryCounts) const {
 }
 
 Clip* Group::targetAt(Point local, Clip* owner) {
-    for (auto element = members_.rbegin(); element != members_.rend(); ++element) {
-        if (const std::optional<Point> point = (*element)->touchedAt(local)) {
-            if (Clip* target = (*element)->targetAt(*point, owner)) return target;
+    for (std::size_t index = members_.size(); index-- > 0;) {
+        Element& element = *members_[index];
+        if (const std::optional<Point> point = element.touchedAt(local)) {
+            if (Clip* target = element.targetAt(*point, owner)) return target;
         }
     }
     return nullptr;
