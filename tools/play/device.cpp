@@ -37,7 +37,10 @@ const LevelRuntime& runtimeOf(const Game& game) {
 
 }  // namespace
 
-Device::Device(Folders folders) : folders_(std::move(folders)), ownsStorage_(folders_.storage.empty()) {
+Device::Device(Folders folders, Configuration configuration)
+    : folders_(std::move(folders)),
+      configuration_(std::move(configuration)),
+      ownsStorage_(folders_.storage.empty()) {
     if (ownsStorage_) folders_.storage = makeTemporaryFolder();
 }
 
@@ -55,9 +58,8 @@ void Device::stop() {
 void Device::start() {
     stop();
     frontEnd_ = std::make_unique<Headless>(folders_.storage);
-    frontEnd_->stage().run([this] {
-        game_ = std::make_unique<Game>(frontEnd_->platform(), Configuration{}, folders_.packages);
-    });
+    frontEnd_->stage().run(
+        [this] { game_ = std::make_unique<Game>(frontEnd_->platform(), configuration_, folders_.packages); });
 }
 
 void Device::startAfresh(int level) {

@@ -20,7 +20,7 @@ struct Folders {
 
 class Device {
 public:
-    explicit Device(Folders folders);
+    explicit Device(Folders folders, Configuration configuration = {});
     ~Device();
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
@@ -49,6 +49,7 @@ private:
     void stop();
 
     Folders folders_;
+    Configuration configuration_;
     bool ownsStorage_;
     std::unique_ptr<Headless> frontEnd_;
     std::unique_ptr<Game> game_;

@@ -6,6 +6,7 @@
 
 #include "tools/play/contact_sheet.h"
 #include "tools/play/script_runner.h"
+#include "tools/play/walkthrough.h"
 #include "tools/play/wanderer.h"
 
 namespace {
@@ -58,8 +59,7 @@ bool makeSheet(const Folders& folders, int level, const fs::path& file, std::siz
     Hand hand(device);
     ScriptRunner runner(hand);
     ContactSheet sheet(hand);
-    const bool passed = passes(
-        runner, fs::path(ZANDREL_LEVELS_DIR) / ("tolvar" + std::to_string(level)) / "walkthrough.play");
+    const bool passed = passes(runner, walkthroughFile(level));
     for (const fs::path& page : sheet.write(file, rows)) std::cout << page.string() << '\n';
     return passed;
 }

@@ -63,8 +63,8 @@ void Player::dismissDialogs() {
     }
 }
 
-// Leaves the level on its own title screen.
-void Player::openLevel() {
+void Player::chooseLevel(int number) {
+    level_ = number;
     hand_.rest();
     for (const auto* button : {"LoaderBar._playbtn", "playbtn"}) {
         dismissDialogs();
@@ -72,7 +72,6 @@ void Player::openLevel() {
             tapAndRest(button);
         }
     }
-    if (device_.inLevel()) return;
 
     const std::string button = "stagelevels.l" + std::to_string(level_);
     for (const auto* pager : {"Rbtn", "Lbtn"}) {
@@ -81,6 +80,14 @@ void Player::openLevel() {
         }
     }
     tapAndRest(button);
+}
+
+// Leaves the level on its own title screen.
+void Player::openLevel() {
+    hand_.rest();
+    dismissDialogs();
+    if (device_.inLevel()) return;
+    chooseLevel(level_);
     if (device_.view() != "start") {
         throw Failure("expected level " + std::to_string(level_) +
                       " to open, found it not loaded: is its package baked?");

@@ -14,7 +14,8 @@ public:
 
     // ---- Getting in and out
 
-    void beginLevel(int number);  // on a new profile
+    void beginLevel(int number);   // on a new profile
+    void chooseLevel(int number);  // as far as the tap on its button
     void leaveLevel();
     // From any screen of the shell into the level begun last: by Continue if it is offered, else by Play.
     void enterLevel();

@@ -56,6 +56,7 @@ void ScriptRunner::addGestures() {
 
 void ScriptRunner::addComingsAndGoings() {
     commands_["level"] = [this](Words& words) { player_.beginLevel(words.number()); };
+    commands_["choose"] = [this](Words& words) { player_.chooseLevel(words.number()); };
     commands_["start"] = [this](Words&) { device_.start(); };
     commands_["enter"] = [this](Words&) { player_.enterLevel(); };
     commands_["resume"] = [this](Words&) { player_.resume(); };
