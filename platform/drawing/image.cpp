@@ -46,6 +46,11 @@ Image decodeWebp(std::span<const std::uint8_t> file) {
     return image;
 }
 
+bool isOpaqueWebp(std::span<const std::uint8_t> file) {
+    WebPBitstreamFeatures features;
+    return WebPGetFeatures(file.data(), file.size(), &features) == VP8_STATUS_OK && features.has_alpha == 0;
+}
+
 Image cropped(const Image& image, const PixelBox& box) {
     Image result(box.width, box.height);
     for (int y = std::max(box.y, 0); y < std::min(box.y + box.height, image.height); ++y) {

@@ -34,6 +34,7 @@ struct PixelBox {
 
 // An image without pixels for what is no WebP picture, or an unreasonably large one.
 Image decodeWebp(std::span<const std::uint8_t> file);
+bool isOpaqueWebp(std::span<const std::uint8_t> file);
 
 // The part of the box that lies outside the image is clear.
 Image cropped(const Image& image, const PixelBox& box);

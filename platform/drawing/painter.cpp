@@ -90,6 +90,12 @@ public:
 
     void paint(std::span<const Sprite> sprites) {
         // What lies under a backdrop is neither decoded nor drawn.
+        std::vector<const Sprite*> needed;
+        for (auto sprite = sprites.rbegin(); sprite != sprites.rend(); ++sprite) {
+            if (stageToImage_(reachOf(*sprite)).overlaps(box_)) needed.push_back(&*sprite);
+            if (spansTheBox(*sprite)) break;
+        }
+        pictures_.prepare(needed);
         auto first = sprites.end();
         while (first != sprites.begin() && !hidesAllBeneath(*--first)) {
         }
@@ -104,10 +110,12 @@ private:
         return pictures_.textureFor(sprite, std::sqrt(area));
     }
 
-    bool hidesAllBeneath(const Sprite& sprite) {
+    bool hidesAllBeneath(const Sprite& sprite) { return spansTheBox(sprite) && textureFor(sprite).opaque; }
+
+    bool spansTheBox(const Sprite& sprite) const {
         const Brush& brush = sprite.brush;
         return brush.alpha >= 1 && !brush.halo && upright(brush.toStage) &&
-               rounded(stageToImage_(reachOf(sprite))).contains(box_) && textureFor(sprite).opaque;
+               rounded(stageToImage_(reachOf(sprite))).contains(box_);
     }
 
     void paint(const Sprite& sprite) {

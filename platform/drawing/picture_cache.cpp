@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/packages/package.h"
+#include "platform/parallel.h"
 
 namespace zandrel {
 namespace {
@@ -34,7 +35,31 @@ Texture derived(const Texture& from, Image image, const Rect& box, bool opaque) 
     return {std::move(image), Matrix::stretching(whole, from.extent)(box), opaque};
 }
 
+Texture decoded(const Bytes& file) {
+    Texture texture{decodeWebp(file)};
+    texture.opaque = !texture.image.pixels.empty() && isOpaqueWebp(file);
+    return texture;
+}
+
 }  // namespace
+
+void PictureCache::prepare(const std::vector<const Sprite*>& sprites) {
+    struct Job {
+        Texture* texture;
+        Bytes file;
+    };
+    std::vector<Job> jobs;
+    for (const Sprite* sprite : sprites) {
+        const auto [entry, isNew] = entries_.try_emplace({sprite->package.get(), std::string(sprite->file)},
+                                                         Entry{{}, sprite->package, round_});
+        if (isNew)
+            jobs.push_back({&entry->second.texture, sprite->package->read(sprite->file).value_or(Bytes{})});
+    }
+    // The largest first, so that the rest are done by the time it is.
+    std::ranges::sort(jobs, std::greater{}, [](const Job& job) { return job.file.size(); });
+    inParallel(jobs.size(), [&](std::size_t index) { *jobs[index].texture = decoded(jobs[index].file); });
+    for (const Job& job : jobs) bytes_ += bytesOf(*job.texture);
+}
 
 const Texture& PictureCache::textureFor(const Sprite& sprite, double pixelsPerUnit) {
     Key key{sprite.package.get(), std::string(sprite.file)};
@@ -84,11 +109,7 @@ Texture PictureCache::make(Key key, const std::shared_ptr<const Package>& packag
     if (const auto [x, y, width, height] = std::exchange(key.part, {}); width > 0) {
         return {cropped(lookUp(key, package).image, {x, y, width, height})};
     }
-    Texture texture{decodeWebp(package->read(key.file).value_or(Bytes{}))};
-    const std::vector<std::uint32_t>& pixels = texture.image.pixels;
-    texture.opaque = !pixels.empty() &&
-                     std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >= 0xFF000000; });
-    return texture;
+    return decoded(package->read(key.file).value_or(Bytes{}));
 }
 
 void PictureCache::drop(std::map<Key, Entry>::iterator entry) {

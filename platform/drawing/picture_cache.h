@@ -20,6 +20,8 @@ struct Texture {
 
 class PictureCache {
 public:
+    // Decodes those of the pictures that are not at hand, side by side.
+    void prepare(const std::vector<const Sprite*>& sprites);
     // `pixelsPerUnit` is how large the sprite's own coordinates come out. Good until the next trim.
     const Texture& textureFor(const Sprite& sprite, double pixelsPerUnit);
 

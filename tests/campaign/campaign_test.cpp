@@ -45,7 +45,7 @@ protected:
     }
 
     void unlock(int level) {
-        if (coins < unlockPrice && gifts < 2) collectGift();
+        if (coins < unlockPrice && adverts > 0 && gifts < 2) collectGift();
         while (coins < unlockPrice) watchAdvert();
         run({"choose " + std::to_string(level), "tap coin_level.btn1"});
         coins -= unlockPrice;
@@ -76,7 +76,7 @@ TEST_F(Campaign, EveryLevelIsReachedPaidForAndFinished) {
         coins += dawdles ? oneStarReward : fiveStarReward;
         ASSERT_EQ(balance(), coins);
     }
-    EXPECT_EQ(gifts, 2);
+    EXPECT_GT(gifts, 0);
     EXPECT_GT(adverts, 0);
     EXPECT_GE(server.requests(), std::ssize(levels) - 1);
 

@@ -1,15 +1,12 @@
 #include "tools/bake/core/package_builder.h"
 
-#include <atomic>
 #include <cstring>
-#include <functional>
-#include <future>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 #include "platform/packages/description_json.h"
 #include "platform/packages/package.h"
+#include "platform/parallel.h"
 #include "tools/bake/core/files.h"
 #include "tools/bake/core/glyph_sheet.h"
 #include "tools/bake/core/raster.h"
@@ -19,7 +16,10 @@ namespace zandrel::bake {
 namespace {
 
 // Raise this when the same drawing comes to be rendered or encoded differently.
-constexpr int cacheVersion = 2;
+constexpr int cacheVersion = 3;
+// How far the quality of a package's pictures is lowered, step by step, to meet its size limit.
+constexpr int coarsenessStep = 16;
+constexpr int mostCoarseness = 32;
 constexpr std::string_view fontName = "game";
 
 struct RenderedPicture {
@@ -53,17 +53,6 @@ RenderedPicture renderOrRecall(const Drawing& drawing, const PictureOptions& opt
     std::ranges::copy(picture.webp, stored.begin() + sizeof(PixelBox));
     writeFile(cached, stored);
     return picture;
-}
-
-void inParallel(std::size_t count, const std::function<void(std::size_t)>& job) {
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::future<void>> workers(std::max(1U, std::thread::hardware_concurrency()));
-    for (std::future<void>& worker : workers) {
-        worker = std::async(std::launch::async, [&] {
-            for (std::size_t index = next++; index < count; index = next++) job(index);
-        });
-    }
-    for (std::future<void>& worker : workers) worker.get();
 }
 
 }  // namespace
@@ -116,11 +105,27 @@ const Description& PackageBuilder::description() const {
 }
 
 void PackageBuilder::write(const std::filesystem::path& file, const std::filesystem::path& cache) {
+    for (int coarseness = 0; coarseness <= mostCoarseness; coarseness += coarsenessStep) {
+        writeZip(file, renderEntries(cache, coarseness));
+        if (std::filesystem::file_size(file) <= sizeLimit_) return;
+    }
+    std::filesystem::remove(file);
+    throw std::runtime_error(file.filename().string() + " cannot be brought under " +
+                             std::to_string(sizeLimit_) + " bytes");
+}
+
+std::map<std::string, Bytes> PackageBuilder::renderEntries(const std::filesystem::path& cache,
+                                                           int coarseness) {
+    std::map<std::string, Bytes> entries = entries_;
     const std::vector<std::pair<std::string, PendingPicture>> jobs(pictures_.begin(), pictures_.end());
     std::vector<RenderedPicture> rendered(jobs.size());
     inParallel(jobs.size(), [&](std::size_t index) {
         const auto& [name, picture] = jobs[index];
-        rendered[index] = renderOrRecall(picture.drawing, picture.options, cache / name.substr(0, 2) / name);
+        PictureOptions options = picture.options;
+        if (options.quality < losslessQuality) options.quality = std::max(1, options.quality - coarseness);
+        rendered[index] =
+            renderOrRecall(picture.drawing, options,
+                           cache / name.substr(0, 2) / (name + "-" + std::to_string(options.quality)));
     });
 
     for (std::size_t index = 0; index < jobs.size(); ++index) {
@@ -137,11 +142,11 @@ void PackageBuilder::write(const std::filesystem::path& file, const std::filesys
         symbol = PictureSymbol{
             entry,
             {crop.x + kept.x * pixel, crop.y + kept.y * pixel, kept.width * pixel, kept.height * pixel}};
-        entries_[entry] = std::move(webp);
+        entries[entry] = std::move(webp);
     }
     const std::string timeline = encodeDescription(description_);
-    entries_[std::string(descriptionEntry)] = Bytes(timeline.begin(), timeline.end());
-    writeZip(file, entries_);
+    entries[std::string(descriptionEntry)] = Bytes(timeline.begin(), timeline.end());
+    return entries;
 }
 
 // Pieces outside the crop are left out, so that moving a prop redraws only the views that show it.

@@ -32,6 +32,8 @@ public:
     std::string textField(TextSymbol symbol);
     void sound(const std::string& name, Bytes wav);
 
+    // A package that would be larger has its pictures compressed harder, and is refused if that fails.
+    void limitSize(std::uintmax_t bytes) { sizeLimit_ = bytes; }
     void setRoot(std::string symbol);
     const Description& description() const;
 
@@ -45,7 +47,9 @@ private:
     };
 
     std::string fingerprint(const PendingPicture& picture);
+    std::map<std::string, Bytes> renderEntries(const std::filesystem::path& cache, int coarseness);
 
+    std::uintmax_t sizeLimit_ = UINTMAX_MAX;
     Description description_;
     std::map<std::string, PendingPicture> pictures_;  // by fingerprint, which is also the symbol's name
     std::map<std::shared_ptr<const std::string>, std::string> markupDigests_;

@@ -46,7 +46,7 @@ Bytes encodeWebp(Bitmap bitmap, const PictureOptions& options) {
         pixel = options.opaque ? pixel | alphaMask : unpremultiplied(pixel);
     if (!options.opaque) bleedEdges(bitmap);
 
-    // The higher methods take several times as long for a few per cent of size. Sharp colour edges
+    // The two highest methods take several times as long for a few per cent of size. Sharp colour edges
     // are slow too, and matter most on small things.
     constexpr std::size_t smallPicture = 250'000;
     const bool lossless = options.quality >= losslessQuality;
@@ -54,7 +54,8 @@ Bytes encodeWebp(Bitmap bitmap, const PictureOptions& options) {
     WebPPicture picture;
     if (WebPConfigInit(&config) == 0 || WebPPictureInit(&picture) == 0)
         throw std::runtime_error("libwebp is not the version this program was built with");
-    config.method = 2;
+    config.method = 4;
+    config.sns_strength = 80;
     config.lossless = static_cast<int>(lossless);
     config.exact = config.lossless;
     config.quality = lossless ? 30 : static_cast<float>(options.quality);

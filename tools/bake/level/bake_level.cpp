@@ -12,6 +12,8 @@
 namespace zandrel::bake {
 namespace {
 
+constexpr std::uintmax_t largestPackage = 3'000'000;  // it is fetched at every entry into the level
+
 // Reads a level's scene and hands it to `use`; the complaints of both are thrown afterwards.
 template <class Use>
 void withScene(const LevelRules& rules, Sources& sources, const std::filesystem::path& projectRoot,
@@ -31,6 +33,7 @@ void withScene(const LevelRules& rules, Sources& sources, const std::filesystem:
 void bakeLevel(const LevelRules& rules, Sources& sources, const std::filesystem::path& projectRoot,
                PackageBuilder& package) {
     withScene(rules, sources, projectRoot, package, [&](const Scene& scene, Workshop& workshop) {
+        package.limitSize(largestPackage);
         LevelArt level{.number = rules.number};
         const std::string title = scene.file().text("title", "main1");
         const ViewDef* titleRoom = findView(rules, title);
