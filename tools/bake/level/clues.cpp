@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <random>
 
 #include "tools/bake/kit/grid.h"
 #include "tools/bake/kit/markup.h"
@@ -45,6 +46,31 @@ std::vector<Rect> cellsIn(const Pad& pad, const Rect& box) {
 
 Drawing ring(const Rect& cell, const std::string& ink, double opacity = 1) {
     return outline(scaledAboutCentre(cell, 0.8), cell.width, ink, cell.width * 0.07, opacity);
+}
+
+// Lines of handwriting that say nothing, so that a board does not look blank from across the room.
+Drawing scribbles(const Rect& box, const std::string& ink) {
+    const int rows = std::clamp(static_cast<int>(std::lround(6 * box.height / box.width)), 2, 5);
+    const double pitch = box.height / rows;
+    const double stroke = std::min(pitch * 0.16, box.width / 50);
+    std::minstd_rand random(7);
+    const auto between = [&](double low, double high) {
+        return low + (high - low) * static_cast<double>(random() % 100) / 100;
+    };
+    Drawing all;
+    for (int row = 0; row < rows; ++row) {
+        const double y = box.y + pitch * (row + 0.5);
+        const double end = box.right() - box.width * between(0, row + 1 == rows ? 0.4 : 0.12);
+        for (double x = box.x; x < end - 4 * stroke; x += 3 * stroke) {
+            std::vector<Point> word;
+            for (const double wordEnd = std::min(end, x + stroke * between(7, 16)); x < wordEnd;
+                 x += stroke * between(0.7, 1.3))
+                word.push_back(
+                    {x, y + stroke * (word.size() % 2 == 0 ? between(0.4, 1) : -between(0.3, 2.1))});
+            all.add(line(word, ink, stroke * 0.62, 0.5));
+        }
+    }
+    return all;
 }
 
 // Draws one stretch of one answer in any of the manners.
@@ -361,7 +387,10 @@ ClueArt drawClue(const Table& clue, const ClueSurface& surface, const Palette& p
     if (manner->onlyForButtons && lock.kind != Lock::Kind::buttons)
         clue.fail("kind", "\"" + kind + "\" is only for buttons");
     (painter.*manner->paint)(painter.heading(surface.box));
-    return painter.art();
+    ClueArt art = painter.art();
+    if (!clue.has("carrier"))
+        art.standIn = scribbles(scaledAboutCentre(surface.box, 0.84), colours.colour("ink"));
+    return art;
 }
 
 Drawing drawHint(const std::vector<const Lock*>& locks, Library& library) {

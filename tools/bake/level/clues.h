@@ -15,9 +15,15 @@ struct ClueSurface {
 };
 
 struct ClueArt {
-    Drawing bare;    // what any view may show: carriers without their signs
-    Drawing secret;  // what only the clue's own view shows
+    Drawing bare;     // what any view may show: carriers without their signs
+    Drawing secret;   // what only the clue's own view shows
+    Drawing standIn;  // what other views show in its place: marks too faint to read
     double signSize = 0;
+
+    ClueArt transformed(const Matrix& change) const {
+        return {bare.transformed(change), secret.transformed(change), standIn.transformed(change),
+                signSize * change.a};
+    }
 };
 
 // Draws the next clue of the lock that the table names, and notes which places of the answer it tells.

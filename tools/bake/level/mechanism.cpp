@@ -12,6 +12,7 @@ namespace {
 constexpr double smallestCell = (plan::fingerSize + 2) / 100;
 constexpr double comfortableCell = 0.56;
 constexpr double largestCell = 0.9;
+constexpr double largestSocket = 0.29;  // in the room
 constexpr double readableFastening = 56;
 constexpr double toolSize = 140;
 
@@ -68,9 +69,10 @@ void Mechanism::chooseFastening(const Prop& bearer, bool opensBearer) {
 
 void Mechanism::fit(const Rect& anchorBox, double scale) {
     place_ = fastening_ ? fastening_->into(anchorBox) : Matrix::fitting(natural_, anchorBox);
-    // A keyhole is the same size on a door as on a drawer.
-    const double largest = 1.15 * scale;
-    if (fastening_ && !fastening_->says("stretch") && !table_.has("box") && place_.a > largest)
+    // A keyhole or a socket is the same size on a door as on a drawer.
+    const double largest = (sockets_ ? largestSocket : 1.15) * scale;
+    const bool keepsItsSize = sockets_ || (fastening_ && !fastening_->says("stretch"));
+    if (keepsItsSize && !table_.has("box") && place_.a > largest)
         place_ = Matrix::fitting(natural_, scaledAboutCentre(box(), largest / place_.a));
 }
 

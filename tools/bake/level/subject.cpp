@@ -230,8 +230,7 @@ void Subject::arrangeShelf(Nest& nest, double zoom, const Rect& visible) {
     for (Clue& clue : nest.clues) {
         if (!clue.onCard) continue;
         const Matrix change = Matrix::fitting(clue.box, move(*next++));
-        clue.art = {clue.art.bare.transformed(change), clue.art.secret.transformed(change),
-                    clue.art.signSize * change.a};
+        clue.art = clue.art.transformed(change);
         clue.box = change(clue.box);
     }
     for (Reward& reward : nest.rewards) reward.box = move(*next++);
@@ -326,8 +325,10 @@ Figures Subject::onAnchor(std::size_t index, const std::string& anchor, Window r
         append(figures, revealed(nest.opensAt, figuresOf(index + 1)));
     for (const Clue& clue : nest.clues) {
         if (anchor != (clue.onCard ? "inside" : "clue")) continue;
-        append(figures, revealed(clue.always ? -1 : nest.opensAt,
-                                 {{clue.art.bare}, {clue.art.secret, Figure::Seen::upClose}}));
+        append(figures,
+               revealed(clue.always ? -1 : nest.opensAt, {{clue.art.bare},
+                                                          {clue.art.secret, Figure::Seen::upClose},
+                                                          {clue.art.standIn, Figure::Seen::fromAfar}}));
     }
     // Later mechanisms lie beneath earlier ones.
     for (int stage = nest.lastStage; clip_ && stage >= nest.firstStage; --stage)

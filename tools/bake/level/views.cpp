@@ -20,7 +20,7 @@ constexpr double lightUpClose = 0.55;  // a lamp's glow, five times enlarged, wo
 Drawing vignette() {
     return {
         "<radialGradient id='v' r='.75'><stop offset='.45' stop-color='#06030f' stop-opacity='0'/>"
-        "<stop offset='1' stop-color='#06030f' stop-opacity='.68'/></radialGradient>"
+        "<stop offset='1' stop-color='#06030f' stop-opacity='.56'/></radialGradient>"
         "<rect width='736' height='480' fill='url(#v)'/>",
         plan::scene};
 }
