@@ -30,7 +30,7 @@ private:
     void select(int tile) {
         selected_ = tile;
         tiles_.clearGlows();
-        if (tile != 0) tiles_.glow(tile);
+        if (tile != 0) tiles_.glow(tile, {.inner = true});
     }
 
     void move(int from, int to) {

@@ -27,6 +27,19 @@ Image blurredAndTurned(const Image& image, int radius) {
     return result;
 }
 
+// Plain alpha values, with room on every side for the blur.
+Image shapeOf(const Image& image, int radius) {
+    Image shape =
+        cropped(image, {-2 * radius, -2 * radius, image.width + 4 * radius, image.height + 4 * radius});
+    for (std::uint32_t& pixel : shape.pixels) pixel >>= 24U;
+    return shape;
+}
+
+Image blurred(Image shape, int radius) {
+    for (int pass = 0; pass < 4; ++pass) shape = blurredAndTurned(shape, radius);
+    return shape;
+}
+
 }  // namespace
 
 Image decodeWebp(std::span<const std::uint8_t> file) {
@@ -62,12 +75,21 @@ Image cropped(const Image& image, const PixelBox& box) {
 }
 
 Image haloOf(const Image& image, int radius) {
-    Image halo =
-        cropped(image, {-2 * radius, -2 * radius, image.width + 4 * radius, image.height + 4 * radius});
-    for (std::uint32_t& pixel : halo.pixels) pixel >>= 24U;
-    for (int pass = 0; pass < 4; ++pass) halo = blurredAndTurned(halo, radius);
+    Image halo = blurred(shapeOf(image, radius), radius);
     // Blurring leaves half at the shape's edge, where a glow should be at its strongest.
     for (std::uint32_t& pixel : halo.pixels) pixel = std::min(2 * pixel, 255U) << 24U;
+    return halo;
+}
+
+Image innerHaloOf(const Image& image, int radius) {
+    Image shape = shapeOf(image, radius);
+    // A picture's own soft shadow is no part of its shape.
+    for (std::uint32_t& pixel : shape.pixels) pixel = pixel < 128 ? 0 : 2 * pixel - 255;
+    Image halo = blurred(shape, radius);
+    std::ranges::transform(halo.pixels, shape.pixels, halo.pixels.begin(),
+                           [](std::uint32_t covered, std::uint32_t alpha) {
+                               return (std::min(3 * (255 - covered), 255U) * alpha / 255) << 24U;
+                           });
     return halo;
 }
 

@@ -42,6 +42,9 @@ Image cropped(const Image& image, const PixelBox& box);
 // The image's shape, spread and softened. It is larger by twice the radius on every side.
 Image haloOf(const Image& image, int radius);
 
+// The rim of the image's shape, fading inwards. It has the size of a halo.
+Image innerHaloOf(const Image& image, int radius);
+
 // Half as wide and high, rounded up; each pixel is the mean of four.
 Image halved(const Image& image);
 

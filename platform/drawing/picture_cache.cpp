@@ -76,6 +76,7 @@ const Texture& PictureCache::textureFor(const Sprite& sprite, double pixelsPerUn
     };
     for (; key.halvings < mostHalvings && tooFine(); ++key.halvings) texelsPerUnit /= 2;
     if (halo) key.haloRadius = static_cast<int>(std::clamp(texelsPerUnit * halo->blur / 2, 1.0, widestHalo));
+    key.innerHalo = halo && halo->inner;
     return lookUp(key, sprite.package);
 }
 
@@ -95,9 +96,10 @@ const Texture& PictureCache::lookUp(const Key& key, const std::shared_ptr<const 
 // Each texture is made from the next plainer one.
 Texture PictureCache::make(Key key, const std::shared_ptr<const Package>& package) {
     if (const int radius = std::exchange(key.haloRadius, 0)) {
+        const auto makeHalo = std::exchange(key.innerHalo, false) ? innerHaloOf : haloOf;
         const Texture& from = lookUp(key, package);
         const Rect whole{0, 0, 1.0 * from.image.width, 1.0 * from.image.height};
-        return derived(from, haloOf(from.image, radius), whole.grown(2 * radius), false);
+        return derived(from, makeHalo(from.image, radius), whole.grown(2 * radius), false);
     }
     if (key.halvings > 0) {
         --key.halvings;

@@ -36,6 +36,7 @@ private:
         std::array<int, 4> part{};  // x, y, width and height; all 0 for the whole picture
         int halvings = 0;
         int haloRadius = 0;
+        bool innerHalo = false;
 
         friend auto operator<=>(const Key&, const Key&) = default;
     };

@@ -18,6 +18,7 @@ struct Brush {
     struct Halo {
         std::uint32_t colour = 0xFFFFFF;
         double blur = 0;
+        bool inner = false;  // what would shine in from outside the shape
         friend bool operator==(const Halo&, const Halo&) = default;
     };
 

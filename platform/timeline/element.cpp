@@ -102,10 +102,13 @@ void Element::draw(Canvas& canvas, Brush brush) const {
     if (!visible_ || pose_.alpha <= 0) return;
     brush.toStage = brush.toStage * matrix();
     brush.alpha *= std::min(pose_.alpha, 1.0);
-    if (glow_ && !brush.halo) {
-        drawContent(canvas, {brush.toStage, brush.alpha * glow_->alpha, {{glow_->colour, glow_->blur}}});
+    if (!glow_ || brush.halo) {
+        drawContent(canvas, brush);
+        return;
     }
-    drawContent(canvas, brush);
+    const Brush halo{brush.toStage, brush.alpha * glow_->alpha, {{glow_->colour, glow_->blur, glow_->inner}}};
+    drawContent(canvas, glow_->inner ? brush : halo);
+    drawContent(canvas, glow_->inner ? halo : brush);
 }
 
 Picture::Picture(Stage& stage, std::shared_ptr<const Package> package, const PictureSymbol& symbol)

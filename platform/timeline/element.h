@@ -21,6 +21,7 @@ struct Glow {
     std::uint32_t colour = 0xFFFFFF;
     double alpha = 1;
     double blur = 10;
+    bool inner = false;  // drawn inside the shape instead of around it
 
     friend bool operator==(const Glow&, const Glow&) = default;
 };

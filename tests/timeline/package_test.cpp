@@ -131,6 +131,13 @@ TEST_F(Drawing, PicturesFadeTurnSmoothlyAndGlow) {
     EXPECT_EQ(pixel(122, 100) & 0xFFFFU, 0);
     EXPECT_EQ(pixel(135, 100), black);
 
+    square.setGlow(Glow{.colour = 0xFF0000, .inner = true});
+    paint();
+    EXPECT_EQ(pixel(100, 100), white);
+    EXPECT_LT(pixel(117, 100), 0xFFFF6000);
+    EXPECT_GE(pixel(117, 100), 0xFFF00000);
+    EXPECT_EQ(pixel(123, 100), black);
+
     square.setGlow(std::nullopt);
     square.setPose({.x = 100, .y = 100, .rotation = 30, .alpha = 0.5});
     paint();
