@@ -86,6 +86,19 @@ TEST_F(LayoutTest, ABadLayoutIsBlamedOnItsLine) {
         EXPECT_THAT(complaintAbout("[root]\n" + line), testing::HasSubstr("test.toml:2: " + complaint));
 }
 
+TEST(Typeface, EastAsianTextBreaksOnlyBetweenPhrases) {
+    const Typeface typeface;
+    for (const auto& [language, first, second] :
+         {std::array<std::string, 3>{"ja", "接続を確認して、", "お試しください。"},
+          {"zh-CN", "探索房间，", "找到出口。"},
+          {"ko", "퍼즐을 ", "건너뛸까요?"}}) {
+        const TextStyle narrow{.size = 20, .language = language, .wrapWidth = 50};
+        EXPECT_EQ(typeface.shape(first + second, narrow).box.height,
+                  typeface.shape(first + "\n" + second, {.size = 20, .language = language}).box.height)
+            << language;
+    }
+}
+
 TEST(Typeface, ALongLineKeepsAllItsLetters) {
     const ShapedText shaped = Typeface().shape(std::string(80, 'm'), {.size = 20});
     EXPECT_NEAR(shaped.ink.right(), shaped.box.right(), 2);

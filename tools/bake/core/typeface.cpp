@@ -4,6 +4,7 @@
 
 #include <array>
 #include <sstream>
+#include <utility>
 
 #include "tools/bake/core/owned.h"
 
@@ -41,6 +42,24 @@ std::string takePath(cairo_t* canvas) {
     return std::move(data).str();
 }
 
+// Pango would break Chinese, Japanese and Korean between any two signs. This keeps it to spaces and
+// punctuation, where a reader pauses.
+void keepPhrasesWhole(PangoLayout* layout, const std::string& text) {
+    constexpr std::u32string_view pauses = U" \n、。，！？";
+    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    guint start = 0;
+    for (const char* at = text.c_str(); *at != '\0';) {
+        const bool pause = pauses.find(g_utf8_get_char(at)) != std::u32string_view::npos;
+        at = g_utf8_next_char(at);
+        if (!pause && *at != '\0') continue;
+        PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+        whole->end_index = static_cast<guint>(at - text.c_str());
+        whole->start_index = std::exchange(start, whole->end_index);
+        pango_attr_list_insert(attributes.get(), whole);
+    }
+    pango_layout_set_attributes(layout, attributes.get());
+}
+
 double lineWidth(PangoLayoutLine* line) {
     PangoRectangle logical;
     pango_layout_line_get_extents(line, nullptr, &logical);
@@ -48,6 +67,10 @@ double lineWidth(PangoLayoutLine* line) {
 }
 
 }  // namespace
+
+bool isEastAsian(std::string_view language) {
+    return language == "ja" || language == "ko" || language.starts_with("zh");
+}
 
 struct Typeface::Fonts {
     Owned<PangoFontMap, g_object_unref> map{pango_cairo_font_map_new()};
@@ -78,6 +101,7 @@ ShapedText Typeface::shape(const std::string& text, const TextStyle& style) cons
     pango_layout_set_width(layout.get(),
                            style.wrapWidth > 0 ? static_cast<int>(style.wrapWidth * pangoUnit) : -1);
     pango_layout_set_text(layout.get(), text.c_str(), -1);
+    if (isEastAsian(style.language)) keepPhrasesWhole(layout.get(), text);
 
     ShapedText shaped;
     shaped.complete = pango_layout_get_unknown_glyphs_count(layout.get()) == 0;

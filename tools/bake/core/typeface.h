@@ -23,6 +23,8 @@ struct ShapedText {
     bool rightToLeft = false;
 };
 
+bool isEastAsian(std::string_view language);  // Chinese, Japanese or Korean, by language tag
+
 class Typeface {
 public:
     static constexpr double capHeight = 0.714;  // in units of the size

@@ -14,7 +14,7 @@ constexpr double wrapMargin = 0.5;   // in sizes: wrapped lines need air, so a b
 // Scripts without capitals look centred by their ink; the others by their capitals, so that a
 // descender does not lift a word.
 bool centredByInk(std::string_view tag) {
-    return tag == "ar" || tag == "ja" || tag == "ko" || tag.starts_with("zh");
+    return tag == "ar" || isEastAsian(tag);
 }
 
 // The narrowest wrapping with as few lines, so that the last line is not one stray word.
