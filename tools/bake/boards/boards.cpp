@@ -33,6 +33,8 @@ BoardArt linked(const Puzzle& puzzle, const boards::Workbench& bench) {
 
 BoardArt drawBoard(const MachineRules& machine, const Table& scene, const Palette& palette, Library& library,
                    PackageBuilder& package) {
+    scene.allowOnly({"grid", "rows", "ring", "turn", "places", "scale", "at", "groups", "order", "plate",
+                     "frame", "field", "pattern", "tile", "faces", "pick", "tinted", "palette"});
     const Palette own = palette.with(scene);
     const boards::Workbench bench{scene, own, boards::Cabinet(scene, own), library, package};
     if (const auto* slide = puzzleIn<SlideIntoBlankPuzzle>(machine)) return linked(*slide, bench);
