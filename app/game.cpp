@@ -5,6 +5,7 @@
 #include "app/installation.h"
 #include "levels/levels.h"
 #include "platform/adverts/house_adverts.h"
+#include "platform/packages/package.h"
 #include "shell/shell.h"
 
 namespace zandrel {
@@ -34,6 +35,16 @@ void Game::onLifecycle(LifecycleEvent event) {
     // The exit dialog would open unseen, beneath the advert.
     if (event == LifecycleEvent::backKey && adverts_->takeBackKey()) return;
     shell_->onLifecycle(event);
+}
+
+Bytes Game::icon() const {
+    const auto package = shell_->sndAD();
+    const auto& symbols = package->description().symbols;
+    const auto entry = symbols.find("windowIcon");
+    const auto* clip = entry != symbols.end() ? std::get_if<ClipSymbol>(&entry->second) : nullptr;
+    if (clip == nullptr || clip->children.empty()) return {};
+    const auto* picture = std::get_if<PictureSymbol>(&symbols.at(clip->children.front().symbol));
+    return picture != nullptr ? package->read(picture->file).value_or(Bytes{}) : Bytes{};
 }
 
 Clip& Game::shellRoot() const {

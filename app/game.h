@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/bytes.h"
 #include "platform/platform.h"
 #include "runtime/level_host.h"
 #include "shell/configuration.h"
@@ -22,6 +23,8 @@ public:
     ~Game() override;
 
     void onLifecycle(LifecycleEvent event) override;
+
+    Bytes icon() const;  // for a window, as WebP; empty if the main package has none
 
     // For tools and tests, which read the game to decide where to tap.
     Clip& shellRoot() const;        // the main package's timeline: screens and dialogs

@@ -46,6 +46,7 @@ int run(int argc, char** argv) {
     Desktop desktop(options);
     std::optional<Game> game;
     desktop.platform().stage.run([&] { game.emplace(desktop.platform(), configuration, folder); });
+    desktop.setIcon(game->icon());
     desktop.run(*game);
     return 0;
 }

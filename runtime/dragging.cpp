@@ -47,24 +47,24 @@ void Dragging::downFun(int slot) {
         return;
     }
     Clip& clip = inventory_.slot(slot);
-    dragged_ = slot;
+    globalMc_ = slot;
     home_ = clip.position();
     clip.parent()->raiseChild(clip);
     clip.startDrag();
 }
 
 void Dragging::upFun() {
-    if (dragged_ == 0) return;
-    const int item = inventory_.itemIn(dragged_);
-    const Rect at = inventory_.slot(dragged_).stageBounds();
+    if (globalMc_ == 0) return;
+    const int item = inventory_.itemIn(globalMc_);
+    const Rect at = inventory_.slot(globalMc_).stageBounds();
     sendHome();
     drops_.drop(item, at);
 }
 
 void Dragging::sendHome() {
     setText(play_.panel.findText("txtObject"), "");
-    if (dragged_ == 0) return;
-    Clip& clip = inventory_.slot(std::exchange(dragged_, 0));
+    if (globalMc_ == 0) return;
+    Clip& clip = inventory_.slot(std::exchange(globalMc_, 0));
     clip.stopDrag();
     clip.moveTo(home_);
 }

@@ -16,8 +16,8 @@ public:
     void stop();
 
 private:
-    void downFun(int slot);
-    void upFun();
+    void downFun(int slot);  // the press
+    void upFun();            // the release, which tries the drop rules
     void sendHome();
     void leaveStage();
 
@@ -25,7 +25,7 @@ private:
     Inventory& inventory_;
     Navigation& navigation_;
     Drops drops_;
-    int dragged_ = 0;  // the slot that follows the pointer
+    int globalMc_ = 0;  // the slot that follows the pointer
     Point home_;
 };
 

@@ -11,8 +11,8 @@ constexpr std::chrono::milliseconds flashTime{1000};
 
 void Hints::enterRoom() {
     for (Clip* marker : markers()) makeInert(marker);
-    hideMarkers();
-    bindButton(play_.gameMc.find("hint_btn"), Pointer::click, [this] { flashMarkers(); });
+    checkhintfal();
+    bindButton(play_.gameMc.find("hint_btn"), Pointer::click, [this] { checkzmbtn(); });
 }
 
 // `hzoom7` lies over the hotspot `zoom7`.
@@ -25,16 +25,15 @@ std::vector<Clip*> Hints::markers() const {
     return found;
 }
 
-void Hints::flashMarkers() {
+void Hints::checkzmbtn() {
     for (const Clip* marker : markers()) {
         const Clip* hotspot = play_.gameMc.find(marker->name().substr(1));
         setVisible(marker->findElement("mc"), hotspot && hotspot->visible());
     }
-    play_.timers.cancel(flash_);
-    flash_ = play_.timers.after(flashTime, [this] { hideMarkers(); });
+    play_.timers.after(flashTime, [this] { checkhintfal(); });
 }
 
-void Hints::hideMarkers() {
+void Hints::checkhintfal() {
     for (const Clip* marker : markers()) setVisible(marker->findElement("mc"), false);
 }
 
@@ -49,10 +48,12 @@ void Hints::offer(bool offered) {
 // Each of the button's two frames may bring its own `clsbtn` and caption.
 void Hints::armToggle(Clip& hint) {
     showFace(hint.find("lang_mc"), play_.host.main_languge());
-    bindButton(hint.find("clsbtn"), Pointer::click, [this, &hint] {
-        hint.gotoAndStop(hint.currentFrame() == 1 ? 2 : 1);
-        armToggle(hint);
-    });
+    bindButton(hint.find("clsbtn"), Pointer::click, [this, &hint] { hintSeefun(hint); });
+}
+
+void Hints::hintSeefun(Clip& hint) {
+    hint.gotoAndStop(hint.currentFrame() == 1 ? 2 : 1);
+    armToggle(hint);
 }
 
 }  // namespace zandrel

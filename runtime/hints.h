@@ -16,12 +16,12 @@ public:
 
 private:
     std::vector<Clip*> markers() const;
-    void flashMarkers();
-    void hideMarkers();
+    void checkzmbtn();    // shows the markers for a second
+    void checkhintfal();  // hides them
     void armToggle(Clip& hint);
+    void hintSeefun(Clip& hint);  // opens or closes the picture
 
     PlayContext& play_;
-    Timers::Id flash_ = 0;
 };
 
 }  // namespace zandrel

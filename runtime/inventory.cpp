@@ -10,7 +10,7 @@
 namespace zandrel {
 namespace {
 
-constexpr double unscrolledHeight = 800;
+constexpr int slotsPerStep = 3;
 constexpr std::chrono::milliseconds scrollTime{500};
 
 }  // namespace
@@ -41,9 +41,7 @@ Inventory::Inventory(PlayContext& play)
         if (handsOut(play.rules, item) && !holds(item)) items_.push_back(item);
     }
     rearrange();
-    if (Clip* bar = play.panel.find("_mcScrollbar")) {
-        scrollBar_.emplace(play.stage, *bar, [this](double fraction) { scrollTo(fraction); });
-    }
+    ScrollbarContentExampleView();
 }
 
 bool Inventory::holds(int item) const {
@@ -54,6 +52,10 @@ int Inventory::itemIn(int slot) const {
 }
 Clip& Inventory::slot(int number) const {
     return strip_.child(numbered("i", number));
+}
+
+int Inventory::checkEmpyplace() const {
+    return std::min(static_cast<int>(items_.size()) + 1, inventorySlots);
 }
 
 void Inventory::add(int item) {
@@ -75,7 +77,7 @@ void Inventory::visibletrue(int item) {
     if (hidden_.erase(item) > 0) rearrange();
 }
 
-void Inventory::removeConsumed() {
+void Inventory::inerwindowfun() {
     for (const ConsumedItem& row : play_.rules.consumedItems) {
         if (play_.state.value(row.counter) >= row.threshold) visiblefalse(row.item);
     }
@@ -88,12 +90,39 @@ void Inventory::rearrange() {
         slot(number).setVisible(item != 0 && !hidden_.contains(item));
     }
     play_.state.setItems(items_);
+    showScrollButtons();
 }
 
-void Inventory::scrollTo(double fraction) {
+// The bar is too narrow for a finger, so it has a button at either end of the strip as well.
+void Inventory::ScrollbarContentExampleView() {
+    Clip* bar = play_.panel.find("_mcScrollbar");
+    if (!bar) return;
+    scrollBar_.emplace(play_.stage, *bar, [this](double fraction) { update(fraction); });
+    const double step = slotsPerStep * slotPitch / scrollRange();
+    const auto scrollBy = [this](double change) {
+        scrollBar_->setFraction(scrollBar_->fraction() + change);
+        update(scrollBar_->fraction());
+    };
+    bindButton(play_.gameMc.find("scrollUp"), Pointer::click, [scrollBy, step] { scrollBy(-step); });
+    bindButton(play_.gameMc.find("scrollDown"), Pointer::click, [scrollBy, step] { scrollBy(step); });
+}
+
+double Inventory::scrollRange() const {
+    return stripHeight_ - unscrolledHeight;
+}
+
+// Each shows only while there is something beyond it.
+void Inventory::showScrollButtons() {
+    setVisible(play_.gameMc.find("scrollUp"), scrolled_ > 0);
+    setVisible(play_.gameMc.find("scrollDown"),
+               static_cast<double>(items_.size()) * slotPitch - scrolled_ > stageBounds.height);
+}
+
+void Inventory::update(double fraction) {
     if (play_.stopped) return;
-    const double offset = std::floor((stripHeight_ - unscrolledHeight) * fraction + 0.5);
-    play_.timers.tween(strip_, {.duration = scrollTime, .y = -offset, .ease = Ease::expoOut});
+    scrolled_ = std::floor(scrollRange() * fraction + 0.5);
+    showScrollButtons();
+    play_.timers.tween(strip_, {.duration = scrollTime, .y = -scrolled_, .ease = Ease::expoOut});
 }
 
 }  // namespace zandrel

@@ -7,7 +7,7 @@
 namespace zandrel {
 
 LevelRuntime::LevelRuntime(Platform& platform, LevelRules rules)
-    : platform_(platform), rules_(std::move(rules)), state_(platform.storage, rules_.number) {}
+    : platform_(platform), rules_(std::move(rules)), sharedobj_(platform.storage, rules_.number) {}
 
 LevelRuntime::~LevelRuntime() = default;
 
@@ -15,25 +15,11 @@ void LevelRuntime::init(Clip& gameMc, LevelHost& host) {
     gameMc_ = gameMc;
     host_ = &host;
     sound_.emplace(platform_.sound, host);
-    Screens::Actions actions;
-    actions.play = [this] {
-        state_.clear();
-        startgame();
-    };
-    actions.resume = [this] { startgame(); };
-    actions.playAgain = [this] {
-        state_.clear();
-        showTitle();
-    };
-    actions.home = [this] {
-        removel();
-        host_->backhomefunction();
-    };
-    actions.pause = [this] {
-        pausevar_ = true;
-        sound_->stopAll();
-        host_->LevelGamepopMcFun();
-    };
+    Screens::Actions actions{.play = [this] { btnPlayclickfun(); },
+                             .resume = [this] { startgame(); },
+                             .playAgain = [this] { playagnfn(); },
+                             .home = [this] { Homeclickfun(); },
+                             .pause = [this] { pauseGame(); }};
     screens_.emplace(platform_.stage, gameMc, host, rules_.number, std::move(actions));
     gameMc.stop();
     // The title screen calls the shell, which has not finished putting the level in place yet.
@@ -45,34 +31,55 @@ void LevelRuntime::init(Clip& gameMc, LevelHost& host) {
 }
 
 void LevelRuntime::showTitle() {
-    screens_->showTitle(state_.inProgress());
+    screens_->startHandler(sharedobj_.inProgress());
     LanguageFun();
+}
+
+void LevelRuntime::btnPlayclickfun() {
+    sharedobj_.clean();
+    startgame();
+}
+
+void LevelRuntime::playagnfn() {
+    sharedobj_.clean();
+    showTitle();
+}
+
+void LevelRuntime::Homeclickfun() {
+    removel();
+    host_->backhomefunction();
+}
+
+void LevelRuntime::pauseGame() {
+    pausevar_ = true;
+    sound_->stopAll();
+    host_->LevelGamepopMcFun();
 }
 
 void LevelRuntime::startgame() {
     sount_ = true;
-    Clip& panel = screens_->showGame();
+    Clip& panel = screens_->gameHandler();
     host_->app_gamestartgameentrydatasavefun();
-    state_.setLanguage(host_->main_languge());
+    sharedobj_.setLanguage(host_->main_languge());
     sound_->Soundinit();
     Playthrough::Hooks hooks;
     hooks.paused = [this] { return pausevar_; };
     hooks.viewEntered = [this] { screens_->dress(); };
     hooks.completed = [this] { complete(); };
     game_ = std::make_shared<Playthrough>(
-        PlaySetting{platform_.stage, *gameMc_, panel, *host_, rules_, state_, *sound_}, std::move(hooks));
+        PlaySetting{platform_.stage, *gameMc_, panel, *host_, rules_, sharedobj_, *sound_}, std::move(hooks));
     game_->start();
 }
 
 void LevelRuntime::complete() {
     removel();
     sount_ = false;
-    screens_->showCompletion(state_.timeCount());
-    state_.clear();
+    screens_->congHandler(sharedobj_.timeCount());
+    sharedobj_.clean();
 }
 
 void LevelRuntime::saveData() {
-    state_.saveData();
+    sharedobj_.saveData();
 }
 
 void LevelRuntime::updateCoins() {
@@ -81,7 +88,7 @@ void LevelRuntime::updateCoins() {
 
 void LevelRuntime::LanguageFun() {
     if (!screens_) return;
-    state_.setLanguage(host_->main_languge());
+    sharedobj_.setLanguage(host_->main_languge());
     screens_->applyLanguage();
 }
 

@@ -34,19 +34,23 @@ public:
 
     // For tools and tests, which look but act only through the pointer.
     const LevelRules& rules() const { return rules_; }
-    const LevelState& state() const { return state_; }
+    const LevelState& state() const { return sharedobj_; }
     std::vector<int> items() const;  // held, in slot order
     Clip* gameMc() const { return gameMc_.get(); }
     const Machine* machine() const;  // the board or keyboard being played, if any
 
 private:
     void showTitle();
+    void btnPlayclickfun();  // Play: a new game, in place of any in progress
+    void playagnfn();        // Play again, on the completion screen
+    void Homeclickfun();     // Home
+    void pauseGame();
     void startgame();
     void complete();
 
     Platform platform_;
     LevelRules rules_;
-    LevelState state_;
+    LevelState sharedobj_;  // the save
     Handle<Clip> gameMc_;
     LevelHost* host_ = nullptr;
     std::optional<LevelSound> sound_;

@@ -18,7 +18,7 @@ public:
 private:
     Sound& sound_;
     const LevelHost& host_;
-    Sound::Channel music_ = 0;
+    Sound::Channel mySoundChanel_ = 0;  // where the music plays
 };
 
 }  // namespace zandrel

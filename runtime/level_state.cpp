@@ -22,7 +22,7 @@ void LevelState::saveData() {
     storage_.write(file_, record_);
 }
 
-void LevelState::clear() {
+void LevelState::clean() {
     record_ = {};
     saveData();
 }
@@ -30,6 +30,10 @@ void LevelState::clear() {
 int LevelState::value(const Key& key) const {
     return record_.get(key.name).toInt();
 }
+int LevelState::next(const Key& key) const {
+    return std::min(value(key), std::numeric_limits<int>::max() - 1) + 1;
+}
+
 void LevelState::set(const Key& key, int value) {
     record_.set(key.name, value);
 }
@@ -41,7 +45,7 @@ void LevelState::setFlag(const Key& key) {
 }
 
 bool LevelState::inProgress() const {
-    return record_.get("saved").toBool();
+    return !record_.get("saved").isNull();
 }
 std::string LevelState::labelname() const {
     return record_.get("labelname").asString().value_or("");

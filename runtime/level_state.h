@@ -17,10 +17,11 @@ public:
     LevelState(Storage& storage, int level);  // reads the file; one that is unreadable counts as empty
 
     void saveData();
-    void clear();  // empties the record and writes it
+    void clean();  // empties the record and writes it
     const Record& record() const { return record_; }
 
     int value(const Key& key) const;  // 0 when never set
+    int next(const Key& key) const;   // one more than that
     void set(const Key& key, int value);
     bool flag(const Key& key) const;
     void setFlag(const Key& key);

@@ -20,10 +20,10 @@ void unbindButtons(const Clip& clip, int count) {
     for (int number = 1; number <= count; ++number) unbindButton(button(clip, number));
 }
 
-void open(PlayContext& play, Clip& clip, const Key& key, std::string_view label) {
+void open(PlayContext& play, Clip& clip, const Key& key, int opened, std::string_view label) {
     play.input.enablefalse();
     play.sound.playsound("slide");
-    play.state.set(key, play.state.value(key) + 1);
+    play.state.set(key, opened);
     clip.gotoAndPlay(clip.frameOf(label).value_or(clip.currentFrame() + 1));
 }
 
@@ -35,17 +35,21 @@ bool showsAnswer(const Clip& clip, const DialLock& lock) {
     return true;
 }
 
-void turnDial(PlayContext& play, Clip& clip, const DialLock& lock, Clip& dial) {
-    // A dial's last frame is no value.
-    const int next = dial.currentFrame() + 1;
-    dial.gotoAndStop(next < dial.totalFrames() ? next : 1);
-    play.sound.playsound("click");
-
+// Opens the lock if its dials show the answer and its clue has been seen.
+void checkfun_open(PlayContext& play, Clip& clip, const DialLock& lock, int opened) {
     const bool clueKnown = lock.clue.name.empty() || play.state.value(lock.clue) != 0;
     if (!clueKnown || !showsAnswer(clip, lock)) return;
     unbindButtons(clip, static_cast<int>(lock.answer.size()));
     showFrame(play.gameMc.find("lock1"), 2);
-    open(play, clip, lock.key, "a1");
+    open(play, clip, lock.key, opened, "a1");
+}
+
+// A click turns a dial by one value.
+void clk_fun(PlayContext& play, Clip& dial) {
+    // A dial's last frame is no value.
+    const int next = dial.currentFrame() + 1;
+    dial.gotoAndStop(next < dial.totalFrames() ? next : 1);
+    play.sound.playsound("click");
 }
 
 // `rightPresses` counts how far the order has been followed.
@@ -71,20 +75,30 @@ void pressButton(PlayContext& play, Clip& clip, const ButtonSequence& sequence, 
 }  // namespace
 
 void Click_Movefun(PlayContext& play, Clip& clip, const ClickMover& mover) {
-    bindButton(&clip, Pointer::click, [&play, &clip, &mover] {
+    bindButton(&clip, Pointer::click, [&play, &clip, &mover, opened = play.state.next(mover.key)] {
         unbindButton(&clip);
-        open(play, clip, mover.key, mover.playLabel);
+        open(play, clip, mover.key, opened, mover.playLabel);
     });
 }
 
 void openLock(PlayContext& play, Clip& clip, const DialLock& lock) {
     for (int number = 1; number <= std::ssize(lock.answer); ++number) {
         Clip* dial = button(clip, number);
-        bindButton(dial, Pointer::click, [&play, &clip, &lock, dial] { turnDial(play, clip, lock, *dial); });
+        bindButton(dial, Pointer::click, [&play, &clip, &lock, dial, opened = play.state.next(lock.key)] {
+            clk_fun(play, *dial);
+            checkfun_open(play, clip, lock, opened);
+        });
     }
 }
 
 void armSequence(PlayContext& play, Clip& clip, const ButtonSequence& sequence) {
+    // They look like buttons even while they do not listen.
+    for (int number = 1; number <= sequence.buttons; ++number) {
+        if (Clip* key = button(clip, number)) {
+            key->gotoAndStop(1);
+            key->setButtonMode(true);
+        }
+    }
     if (!play.holds(sequence.listen)) return;
     const auto rightPresses = std::make_shared<int>(0);
     for (int number = 1; number <= sequence.buttons; ++number) {

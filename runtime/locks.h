@@ -1,5 +1,5 @@
 // What a script can arm on its clip: a tap, a dial lock or a button sequence. Each arming belongs to
-// its own clip and ends with it.
+// its own clip and ends with it. A tap or lock stores one more than its key held when it was armed.
 #pragma once
 
 #include "runtime/play_context.h"

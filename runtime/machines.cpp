@@ -26,12 +26,16 @@ public:
     void solved() override {
         if (!special_) return;
         set(SpecialNames(special_->view).solved, 1);
-        if (play_.shows(special_->view) || !special_->returnsOnlyFromItsView)
+        if (!special_->returnsOnlyFromItsView) {
             play_.enter(special_->returnView);
+        } else if (play_.shows(special_->view)) {
+            play_.enter(special_->returnView);
+            enablefalse();  // until the gate there has played its reward
+        }
     }
 
-    // The payment reaches the file first: if the app ends now, the next skip is free.
-    void skipped() {
+    // Completes a skip. The payment reaches the file first: if the app ends now, the next skip is free.
+    void puzzle1Solved() {
         if (play_.stopped) return;
         const Key paid = SpecialNames(special_->view).skipPaid;
         if (!play_.state.flag(paid)) {
@@ -69,21 +73,21 @@ void Machines::enterSpecialView(const SpecialPuzzle& special) {
 
     Clip& board = play_.gameMc.child(names.board);
     Machine& machine = plugIn(*special.machine, &special)->machine();
-    bindButton(skipButton, Pointer::click, [this, &special] { skip(special); });
+    bindButton(skipButton, Pointer::click, [this, &special] { skipfun(special); });
     bindButton(resetButton, Pointer::click, [&machine, &board] { machine.reset(board); });
     machine.deal(board);
 }
 
-void Machines::skip(const SpecialPuzzle& special) {
+void Machines::skipfun(const SpecialPuzzle& special) {
     const auto socket = sockets_.at(special.machine.get());
     if (socket->machine().showsGoal()) return;
     if (play_.state.flag(SpecialNames(special.view).skipPaid)) {
-        socket->skipped();
+        socket->puzzle1Solved();
         return;
     }
     // The shell may keep the callback for longer than this game lasts.
     play_.host.skipPuzzle([waiting = std::weak_ptr(socket)](bool done) {
-        if (const auto alive = waiting.lock(); alive && done) alive->skipped();
+        if (const auto alive = waiting.lock(); alive && done) alive->puzzle1Solved();
     });
 }
 

@@ -23,7 +23,7 @@ private:
     class Socket;
 
     std::shared_ptr<Socket> plugIn(const MachineRules& rules, const SpecialPuzzle* special);
-    void skip(const SpecialPuzzle& special);
+    void skipfun(const SpecialPuzzle& special);  // the skip button of either special view
 
     PlayContext& play_;
     Hints& hints_;

@@ -37,7 +37,7 @@ const ViewDef* Navigation::view() const {
 void Navigation::zoomFun(const std::string& name) {
     if (name == "downbtn") {
         if (view()) walkTo(view()->backView);
-        inventory_.removeConsumed();
+        inventory_.inerwindowfun();
     } else if (name == "closeBtn") {
         closeExamineView();
     } else if (const std::string label = destinationOf(name); label != name || name.starts_with("main")) {
@@ -65,7 +65,7 @@ void Navigation::examine(const ExamineItem& row) {
 
 void Navigation::closeExamineView() {
     inventory_.visibletrue(std::exchange(lastobj_, 0));
-    inventory_.removeConsumed();
+    inventory_.inerwindowfun();
     walkTo(lastFrame_);
 }
 

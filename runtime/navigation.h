@@ -15,7 +15,7 @@ public:
     void examine(const ExamineItem& row);  // does nothing inside an examine view
 
 private:
-    void zoomFun(const std::string& name);
+    void zoomFun(const std::string& name);  // any click in the level
     void closeExamineView();
     void walkTo(const std::string& label);
     const ViewDef* view() const;

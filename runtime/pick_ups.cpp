@@ -18,24 +18,26 @@ PickUps::PickUps(PlayContext& play, Inventory& inventory) : play_(play), invento
     setVisible(play.gameMc.find(flyingCopy), false);
 }
 
-void PickUps::offer(const Offer& offer, Clip* element) {
+void PickUps::object_takenfun(const Offer& offer, Clip* element) {
     if (play_.state.value(offer.counter) >= offer.hiddenFrom) {
         setVisible(element, false);
     } else {
-        bindButton(element, Pointer::click, [this, &offer, element] { take(offer, *element); });
+        bindButton(element, Pointer::click, [this, &offer, element, taken = play_.state.next(offer.counter)] {
+            clickFunction(offer, taken, *element);
+        });
     }
 }
 
-void PickUps::take(const Offer& offer, Clip& element) {
+void PickUps::clickFunction(const Offer& offer, int taken, Clip& element) {
     play_.sound.playsound("itemcollect");
     element.setVisible(false);
     unbindButton(&element);
     play_.input.enablefalse(InputLock::Reason::flight);
 
     const Matrix fromStage = play_.gameMc.toStage().inverse();
-    const int freeSlot = std::min(static_cast<int>(inventory_.items().size()) + 1, inventorySlots);
+
     const Point from = fromStage(play_.stage.pointer());
-    const Point to = fromStage(inventory_.slot(freeSlot).toStage()(Point{}));
+    const Point to = fromStage(inventory_.slot(inventory_.checkEmpyplace()).toStage()(Point{}));
     Clip& copy = play_.gameMc.child(flyingCopy);
     copy.gotoAndStop(offer.item);
     copy.setPose({.x = from.x, .y = from.y});
@@ -44,13 +46,15 @@ void PickUps::take(const Offer& offer, Clip& element) {
     play_.timers.tween(
         copy, {.duration = flightTime, .x = to.x, .y = to.y, .scaleX = landingScale, .scaleY = landingScale});
 
-    // Item and counter change together, so a game that ends in mid-flight offers the item again.
-    play_.timers.after(flightTime, [this, &offer] {
-        inventory_.add(offer.item);
-        play_.state.set(offer.counter, play_.state.value(offer.counter) + 1);
-        setVisible(play_.gameMc.find(flyingCopy), false);
-        play_.input.enabletrue(InputLock::Reason::flight);
-    });
+    play_.timers.after(flightTime, [this, &offer, taken] { OncompleteFunction(offer, taken); });
+}
+
+// Item and counter change together, so a game that ends in mid-flight offers the item again.
+void PickUps::OncompleteFunction(const Offer& offer, int taken) {
+    inventory_.add(offer.item);
+    play_.state.set(offer.counter, taken);
+    setVisible(play_.gameMc.find(flyingCopy), false);
+    play_.input.enabletrue(InputLock::Reason::flight);
 }
 
 }  // namespace zandrel

@@ -10,10 +10,12 @@ public:
     PickUps(PlayContext& play, Inventory& inventory);
 
     // Hides the element if its item has been taken; otherwise a click takes it.
-    void offer(const Offer& offer, Clip* element);
+    void object_takenfun(const Offer& offer, Clip* element);
 
 private:
-    void take(const Offer& offer, Clip& element);
+    // The flight and the landing. `taken` is one more than the counter held when the item was offered.
+    void clickFunction(const Offer& offer, int taken, Clip& element);
+    void OncompleteFunction(const Offer& offer, int taken);
 
     PlayContext& play_;
     Inventory& inventory_;

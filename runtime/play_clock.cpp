@@ -5,6 +5,15 @@
 #include "runtime/elements.h"
 
 namespace zandrel {
+namespace {
+
+// One tick.
+void timerfun(PlayContext& play) {
+    play.state.countSecond();
+    setText(play.panel.findText("timeText"), clockText(play.state.timeCount()));
+}
+
+}  // namespace
 
 std::string clockText(int seconds) {
     const auto twoDigits = [](int number) { return numbered(number < 10 ? "0" : "", number); };
@@ -12,12 +21,9 @@ std::string clockText(int seconds) {
 }
 
 void startClock(PlayContext& play, std::function<bool()> paused) {
-    setText(play.panel.findText("timeText"),
-            play.state.inProgress() ? clockText(play.state.timeCount()) : "0:0");
+    if (!play.state.inProgress()) setText(play.panel.findText("timeText"), "0:0");
     play.timers.every(std::chrono::seconds(1), [&play, paused = std::move(paused)] {
-        if (paused()) return;
-        play.state.countSecond();
-        setText(play.panel.findText("timeText"), clockText(play.state.timeCount()));
+        if (!paused()) timerfun(play);
     });
 }
 

@@ -21,7 +21,7 @@ Playthrough::Playthrough(const PlaySetting& setting, Hooks hooks) : hooks_(std::
 
 void Playthrough::start() {
     startClock(play_, hooks_.paused);
-    inventory_.removeConsumed();
+    inventory_.inerwindowfun();
     // An examine view is never recorded, and could not be closed again.
     const ViewDef* saved = findView(play_.rules, play_.state.labelname());
     enter(saved && saved->kind != ViewDef::Kind::examine ? saved->label : "main1");
@@ -53,7 +53,7 @@ void Playthrough::enter(const std::string& label) {
     if (!play_.shows(label)) return;
 
     for (const ViewPickUp& pickUp : view->pickUps)
-        pickUps_.offer(pickUp.offer, play_.gameMc.find(pickUp.element));
+        pickUps_.object_takenfun(pickUp.offer, play_.gameMc.find(pickUp.element));
     for (const std::string& name : view->clips) {
         if (const PuzzleClip* row = findClip(play_.rules, name)) scripts_.bind(*row, *view);
     }

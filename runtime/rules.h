@@ -209,6 +209,7 @@ struct SpecialPuzzle {
     std::string view = "zoom61";
     std::shared_ptr<const MachineRules> machine;
     std::string returnView;
+    // Otherwise a solve returns from anywhere, and input stays on while the gate plays its reward.
     bool returnsOnlyFromItsView = true;
 };
 

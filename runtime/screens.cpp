@@ -12,6 +12,8 @@ namespace {
 
 constexpr Point gamePanelAt{318.25, 136};
 constexpr Point zoomPanelAt{434.75, 249.4};
+constexpr Point indicationPanelAt{404, 213};
+constexpr Point soundPanelAt{399.95, 473.95};
 constexpr Point completionPanelAt{392.35, 242.4};
 
 }  // namespace
@@ -25,9 +27,10 @@ int starsFor(int seconds) {
 Screens::Screens(Stage& stage, Clip& gameMc, LevelHost& host, int level, Actions actions)
     : stage_(stage), gameMc_(gameMc), host_(host), level_(level), actions_(std::move(actions)) {}
 
-void Screens::showTitle(bool canContinue) {
+void Screens::startHandler(bool canContinue) {
     completion_ = {};
     gameMc_.gotoAndStop("start");
+    addHiddenPanel("mc_Indication", "fgameIndicationUI", indicationPanelAt);
     dress();
     bindButton(gameMc_.find("btnPlay"), Pointer::press, actions_.play);
     setVisible(gameMc_.find("btnContinue"), canContinue);
@@ -60,10 +63,11 @@ void Screens::showPromotion() {
     bindButton(banner, Pointer::press, [this, frame] { host_.Gameapp_moregamebtn_fun(frame - 1); });
 }
 
-Clip& Screens::showGame() {
+Clip& Screens::gameHandler() {
     gameMc_.gotoAndStop("game");
     dress();
     addPanel("zoomUI", "fgameZoom", zoomPanelAt);
+    addHiddenPanel("_soundmc", "fgamesoundUI", soundPanelAt);
     Clip& panel = addPanel("mcGamePlayUiContainer", "fGamePlayUI", gamePanelAt);
     bindButton(panel.find("settingbtn"), Pointer::click, [this] { host_.app_settingbtn_fun(); });
     bindButton(panel.find("pausebut"), Pointer::press, actions_.pause);
@@ -72,7 +76,7 @@ Clip& Screens::showGame() {
     return panel;
 }
 
-void Screens::showCompletion(int seconds) {
+void Screens::congHandler(int seconds) {
     gameMc_.gotoAndStop("cong");
     // The shell writes the reward into the panel, so the panel comes first.
     Clip& panel = addPanel("congUI", "fgameCong", completionPanelAt);
@@ -95,6 +99,15 @@ Clip& Screens::addPanel(std::string_view holder, std::string_view symbol, Point 
     return *panel;
 }
 
+void Screens::addHiddenPanel(const std::string& name, std::string_view symbol, Point at) {
+    if (Clip* earlier = gameMc_.find(name)) gameMc_.removeChild(*earlier);
+    const auto panel = stage_.make(host_.sndAD(), symbol);
+    panel->setName(name);
+    panel->moveTo(at);
+    panel->setVisible(false);
+    gameMc_.addChild(panel);
+}
+
 void Screens::dress() {
     bindButton(gameMc_.find("Home_btn"), Pointer::press, actions_.home);
     bindButton(gameMc_.find("earnbtn"), Pointer::press, [this] { host_.levelgame_storebtn_fun(); });
@@ -111,7 +124,8 @@ void Screens::updateCoins() {
 
 void Screens::applyLanguage() {
     const std::string& language = host_.main_languge();
-    for (const char* path : {"btnPlay", "btnContinue", "mcMoreGames", "hint_btn.lang_mc", "skip_btn"}) {
+    for (const char* path : {"btnPlay", "btnContinue", "mcMoreGames", "hint_btn.lang_mc", "skip_btn",
+                             "mc_Indication.lang1", "mc_Indication.btnContinue", "mc_Indication.btnPlay"}) {
         showFace(gameMc_.find(path), language);
     }
     if (!completion_) return;

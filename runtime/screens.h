@@ -20,9 +20,9 @@ public:
 
     Screens(Stage& stage, Clip& gameMc, LevelHost& host, int level, Actions actions);
 
-    void showTitle(bool canContinue);
-    Clip& showGame();  // gives the in-game panel
-    void showCompletion(int seconds);
+    void startHandler(bool canContinue);  // shows the title screen
+    Clip& gameHandler();                  // shows the game screen, and gives the in-game panel
+    void congHandler(int seconds);        // shows the completion screen
 
     void dress();  // Home, the earn button, coins and language, on whatever the timeline has just made
     void updateCoins();
@@ -31,6 +31,7 @@ public:
 
 private:
     Clip& addPanel(std::string_view holder, std::string_view symbol, Point at);
+    void addHiddenPanel(const std::string& name, std::string_view symbol, Point at);
     void showPromotion();
 
     Stage& stage_;

@@ -90,7 +90,7 @@ void ScriptRunner::run(const ClipMachine& step, const Scope& scope) {
 
 // A copy's reward is hidden once taken like any other; until then no pointer can reach it.
 void ScriptRunner::run(const Offer& offer, const Scope& scope) {
-    pickUps_.offer(offer, scope.clip.find(numbered("obj", offer.item)));
+    pickUps_.object_takenfun(offer, scope.clip.find(numbered("obj", offer.item)));
 }
 
 void ScriptRunner::run(const RemoveItem& step, const Scope& /*scope*/) {
@@ -121,7 +121,7 @@ void ScriptRunner::run(const SpecialPuzzleGate& gate, const Scope& scope) {
         showFrame(&scope.clip, lastFrame);
     } else if (entered && play_.state.value(names.solved) >= 1) {
         play_.state.set(names.marker, 1);
-        run(SetInput{false}, scope);
+
         scope.clip.gotoAndPlay(gateRewardFrame);
     } else if (entered && !scope.isCopy) {
         play_.enter(gate.specialView);

@@ -27,6 +27,7 @@ public:
     explicit Desktop(const DesktopOptions& options);
 
     Platform& platform() { return platform_; }
+    void setIcon(const Bytes& webp) { window_.setIcon(decodeWebp(webp)); }
     // Returns when the window was closed or the game has quit, after telling the game that it is exiting.
     void run(Application& application);
 

@@ -95,6 +95,14 @@ void Window::showHand(bool hand) {
     if (wanted != SDL_GetCursor()) SDL_SetCursor(wanted);
 }
 
+void Window::setIcon(Image icon) {
+    const SdlOwned<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                           icon.width * int{sizeof(std::uint32_t)}, SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    if (surface && !icon.pixels.empty()) SDL_SetWindowIcon(window_.get(), surface.get());
+}
+
 void Window::toggleFullScreen() {
     const bool fullScreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(window_.get(), fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

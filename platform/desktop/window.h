@@ -18,6 +18,7 @@ public:
     Point toStage(int x, int y) const;
     void showHand(bool hand);
     void toggleFullScreen();
+    void setIcon(Image icon);
 
 private:
     SDL_Point paintingSize() const;

@@ -62,7 +62,7 @@ void LevelTest::continueGame() {
 
 void LevelTest::writeSave(const std::string& view, Keys keys, const std::vector<int>& items) {
     LevelState save(front.storage(), 1);
-    save.clear();
+    save.clean();
     save.recordView(view);
     for (const auto& [key, number] : keys) save.set({key}, number);
     save.setItems(items);

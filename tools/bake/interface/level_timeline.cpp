@@ -1,5 +1,6 @@
 #include "tools/bake/interface/level_timeline.h"
 
+#include "runtime/inventory.h"
 #include "tools/bake/interface/layout.h"
 #include "tools/bake/stage_plan.h"
 
@@ -11,12 +12,8 @@ constexpr int startFrame = 2;
 constexpr int instFrame = 3;
 constexpr int gameFrame = 4;
 
-constexpr int slotCount = 34;
-constexpr int slotsShowing = 8;
-constexpr double slotPitch = stageBounds.height / slotsShowing;
 constexpr double slotCentre = 28;  // from the strip's left edge
-// The runtime scrolls the strip by its height less this much.
-constexpr double unscrolledHeight = 800;
+
 // A flying item lands at half its size.
 constexpr double flightScale = 2;
 
@@ -161,13 +158,14 @@ private:
 
     void addInventory() {
         // The area gives the strip its height; it is a sliver so that it takes no taps.
-        ClipSymbol strip{.area = Rect{0, 0, 1, unscrolledHeight + (slotCount - slotsShowing) * slotPitch}};
+        ClipSymbol strip{.area =
+                             Rect{0, 0, 1, unscrolledHeight + (inventorySlots - slotsShowing) * slotPitch}};
         const auto home = [](int slot) { return at({slotCentre, (slot - 0.5) * slotPitch}); };
-        for (int slot = 1; slot <= slotCount; ++slot)
+        for (int slot = 1; slot <= inventorySlots; ++slot)
             strip.children.push_back(
                 {.symbol = layout_.symbol("empty-slot"), .pose = home(slot), .inert = true});
         const std::string item = itemClip(1, 2);
-        for (int slot = 1; slot <= slotCount; ++slot)
+        for (int slot = 1; slot <= inventorySlots; ++slot)
             strip.children.push_back(
                 {.name = "i" + std::to_string(slot), .symbol = item, .pose = home(slot), .visible = false});
 
@@ -175,6 +173,7 @@ private:
             .children = {{.name = "mcContainer", .symbol = package_.clip(std::move(strip))}}};
         add({.name = "mcContent", .symbol = package_.clip(content), .pose = at({plan::scene.right(), 0})},
             gameFrame, lastViewFrame_);
+        addEntry("scroll-buttons", gameFrame, lastViewFrame_);
         add({.name = "_tween1", .symbol = itemClip(flightScale, 1.25), .visible = false, .inert = true},
             gameFrame, lastViewFrame_);
     }
