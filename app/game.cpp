@@ -64,7 +64,7 @@ Clip* Game::levelTimeline() const {
 }
 
 int Game::levelNumber() const {
-    return shell_->container().number();
+    return shell_->container().GameLevelnumber();
 }
 
 bool Game::loading() const {

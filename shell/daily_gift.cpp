@@ -44,8 +44,8 @@ void DailyGift::giftnextdate() {
         profile_.set(PlayerProfile::lastdatetimestamp, system_.wallClockSeconds());
         profile_.saveMainData();
     }
-    timers_.cancel(tick_);
-    tick_ = timers_.every(1s, [this] { restatuscheckMcfun(); });
+    timers_.cancel(gifttimerfuncall_);
+    gifttimerfuncall_ = timers_.every(1s, [this] { restatuscheckMcfun(); });
 }
 
 void DailyGift::giftboxanimfun() {
@@ -67,7 +67,7 @@ void DailyGift::restatuscheckMcfun() {
     const std::int64_t waited = system_.wallClockSeconds() - profile_.get(PlayerProfile::lastdatetimestamp);
     profile_.set(PlayerProfile::giftcollectbol, waited >= period);
     if (ready()) {
-        timers_.cancel(tick_);
+        timers_.cancel(gifttimerfuncall_);
         view_.write("gifttimer.txt", "00:00:00");
         profile_.saveMainData();
         if (!awarding_) giftboxanimfun();
@@ -75,13 +75,17 @@ void DailyGift::restatuscheckMcfun() {
     }
 
     const bool clockWentBack = waited < 0;
-    const std::string timeLeft = convertToHHMMSS(clockWentBack ? 0 : period - waited);
-    view_.write("gifttimer.txt", timeLeft);
-    if (view_.shows("buystoremc")) view_.write("buystoremc.gifttimer.txt", timeLeft);
+    giftboxframelabelcheck(clockWentBack ? 0 : period - waited);
     if (clockWentBack) {
         profile_.set(PlayerProfile::lastdatetimestamp, 0);
         giftnextdate();
     }
+}
+
+void DailyGift::giftboxframelabelcheck(std::int64_t secondsLeft) {
+    const std::string timeLeft = convertToHHMMSS(secondsLeft);
+    view_.write("gifttimer.txt", timeLeft);
+    if (view_.shows("buystoremc")) view_.write("buystoremc.gifttimer.txt", timeLeft);
 }
 
 void DailyGift::gift_collectcoinfun() {

@@ -29,8 +29,9 @@ public:
     void giftboxanimfun();
 
 private:
-    void restatuscheckMcfun();   // the tick of every second
-    void gift_collectcoinfun();  // draws the award and starts its animation
+    void restatuscheckMcfun();                              // the tick of every second
+    void giftboxframelabelcheck(std::int64_t secondsLeft);  // writes the countdowns
+    void gift_collectcoinfun();                             // draws the award and starts its animation
     void creditAward(int coins);
     void endAward();
     bool ready() const { return profile_.get(PlayerProfile::giftcollectbol); }
@@ -42,7 +43,7 @@ private:
     Credit credit_;
     std::mt19937 random_;
     bool awarding_ = false;
-    Timers::Id tick_ = 0;
+    Timers::Id gifttimerfuncall_ = 0;  // the running tick
     Timers timers_;
 };
 

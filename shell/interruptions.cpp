@@ -14,42 +14,52 @@ void Interruptions::onLifecycle(LifecycleEvent event) {
             break;  // the popup waits for the player
         case LifecycleEvent::idle:
         case LifecycleEvent::exiting:
+            userIdele();
+            break;
         case LifecycleEvent::deactivate:
-            pause();
-            container_.save();
-            if (event == LifecycleEvent::deactivate) platform_.sound.stopAll();
+            onDeActivateeve();
             break;
         case LifecycleEvent::backKey:
-            view_.enabletrue();
-            openExitDialog();
+            handleKeys1();
             break;
     }
+}
+
+void Interruptions::userIdele() {
+    pause();
+    container_.save();
+}
+
+void Interruptions::onDeActivateeve() {
+    userIdele();
+    platform_.sound.stopAll();
 }
 
 void Interruptions::pause() {
     container_.setPaused(true);
     if (view_.root().find("popupmc") == nullptr) return;
-    ShellView::bind(view_.open("popupmc").child("continu"), [this] { resume(); });
+    ShellView::bind(view_.open("popupmc").child("continu"), [this] { LevelGamemcpausebtnfun(); });
 }
 
-void Interruptions::resume() {
+void Interruptions::LevelGamemcpausebtnfun() {
     container_.setPaused(false);
     container_.save();
     container_.soundreset();
     view_.hide("popupmc");
 }
 
-void Interruptions::openExitDialog() {
+void Interruptions::handleKeys1() {
+    view_.enabletrue();
     Clip* dialog = view_.root().find("Exit_mc");
     if (dialog == nullptr) return;
     dialog->gotoAndStop(container_.level() != nullptr ? leaveLevelFace : quitFace);
     view_.open("Exit_mc");
     view_.bindClose(*dialog);
     view_.bindClose(*dialog, "btn2");
-    ShellView::bind(dialog->child("btn1"), [this] { confirmExit(); });
+    ShellView::bind(dialog->child("btn1"), [this] { appgameexit_confirm_btnfun(); });
 }
 
-void Interruptions::confirmExit() {
+void Interruptions::appgameexit_confirm_btnfun() {
     view_.hide("Exit_mc");
     if (view_.child("Exit_mc").currentFrame() == quitFace) {
         platform_.system.quit();

@@ -16,9 +16,11 @@ public:
     void pause();
 
 private:
-    void resume();
-    void openExitDialog();
-    void confirmExit();
+    void userIdele();                   // the player is idle or the app is ending: pause and save
+    void onDeActivateeve();             // the app has gone to the background
+    void LevelGamemcpausebtnfun();      // the popup's continue button
+    void handleKeys1();                 // the back key opens the exit dialog
+    void appgameexit_confirm_btnfun();  // its confirm button
 
     Platform& platform_;
     ShellView& view_;

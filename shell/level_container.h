@@ -23,7 +23,7 @@ public:
 
     Level* level() const { return level_.get(); }
     Clip* currentLevelGameMc() const { return gameMc_.get(); }  // the level's timeline
-    int number() const { return number_; }                      // 0: none
+    int GameLevelnumber() const { return number_; }             // 0: none
 
     // Only while the level's pause panel shows its first frame.
     void save();

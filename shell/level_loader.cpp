@@ -17,31 +17,31 @@ LevelLoader::LevelLoader(Network& network, ShellView& view, Connectivity& connec
 
 void LevelLoader::app_addgameload_Handler(int level) {
     level_ = level;
-    showPanel(/*failed=*/false);
+    server_ref_visibletrue(/*failed=*/false);
     const bool local = level <= localLevels;
     if (!local) connectivity_.app_monitorcheck();
-    download_ = network_.download(
+    GameUrlLoader_ = network_.download(
         (local ? catalogue_.assetFolder : serverAddress_) + packageName(level),
-        {.onProgress = [this](std::uint64_t loaded, std::uint64_t total) { showProgress(loaded, total); },
-         .onComplete = [this](Bytes content) { complete(std::move(content)); },
-         .onError = [this] { fail(); }});
+        {.onProgress = [this](std::uint64_t loaded, std::uint64_t total) { onprogressLoaded(loaded, total); },
+         .onComplete = [this](Bytes content) { gameoncompletedLoaded(std::move(content)); },
+         .onError = [this] { ioError(); }});
 }
 
 void LevelLoader::cancel() {
-    download_.reset();
+    GameUrlLoader_.reset();
     view_.hide("server_load");
 }
 
-void LevelLoader::showPanel(bool failed) {
+void LevelLoader::server_ref_visibletrue(bool failed) {
     const Clip& panel = view_.open("server_load");
-    showProgress(0, 0);
+    onprogressLoaded(0, 0);
     Clip& refresh = panel.child("Refresh_btn");
     refresh.setVisible(failed);
     ShellView::bind(refresh, [this] { app_addgameload_Handler(level_); });
     view_.bindWithClick(panel.child("Homebtn"), [this] { cancel(); });
 }
 
-void LevelLoader::showProgress(std::uint64_t loaded, std::uint64_t total) {
+void LevelLoader::onprogressLoaded(std::uint64_t loaded, std::uint64_t total) {
     const int percent =
         total == 0 ? 0 : static_cast<int>((std::min(loaded, total) * 100 + total / 2) / total);
     view_.write("server_load.Progess_txt", std::to_string(percent) + "%");
@@ -54,19 +54,19 @@ bool LevelLoader::trusted(const Bytes& content) const {
     return expected != catalogue_.digests.end() && expected->second == digestOf(content);
 }
 
-void LevelLoader::complete(Bytes content) {
+void LevelLoader::gameoncompletedLoaded(Bytes content) {
     auto package = trusted(content) ? Package::open(std::move(content)) : nullptr;
     if (!package || !container_.enter(level_, std::move(package), catalogue_.gameMcsrcArr.at(level_))) {
-        fail();
+        ioError();
         return;
     }
     cancel();
     connectivity_.app_monitorcheck();
 }
 
-void LevelLoader::fail() {
-    download_.reset();
-    showPanel(/*failed=*/true);
+void LevelLoader::ioError() {
+    GameUrlLoader_.reset();
+    server_ref_visibletrue(/*failed=*/true);
     view_.enabletrue();
     connectivity_.app_monitorcheck();
 }

@@ -19,14 +19,14 @@ public:
     // Starts loading a level of the catalogue, in place of any load in progress.
     void app_addgameload_Handler(int level);
     void cancel();
-    bool loading() const { return download_ != nullptr; }
+    bool loading() const { return GameUrlLoader_ != nullptr; }
 
 private:
-    void showPanel(bool failed);
-    void showProgress(std::uint64_t loaded, std::uint64_t total);
+    void server_ref_visibletrue(bool failed);  // resets and shows the loading panel
+    void onprogressLoaded(std::uint64_t loaded, std::uint64_t total);
     bool trusted(const Bytes& content) const;
-    void complete(Bytes content);
-    void fail();
+    void gameoncompletedLoaded(Bytes content);  // the package has arrived
+    void ioError();                             // it has not, or is of no use
 
     Network& network_;
     ShellView& view_;
@@ -35,7 +35,7 @@ private:
     const LevelCatalogue& catalogue_;
     std::string serverAddress_;
     int level_ = 0;
-    std::unique_ptr<Request> download_;
+    std::unique_ptr<Request> GameUrlLoader_;  // the download in progress
 };
 
 }  // namespace zandrel

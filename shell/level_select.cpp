@@ -20,22 +20,28 @@ LevelSelect::LevelSelect(ShellView& view, PlayerProfile& profile, const LevelCat
 
 void LevelSelect::setUp() {
     view_.hide("server_load");
-    view_.bindWithClick(view_.child("Lbtn"), [this] { showPage(pages().currentFrame() - 1); });
-    view_.bindWithClick(view_.child("Rbtn"), [this] { showPage(pages().currentFrame() + 1); });
-    showPage(1);
+    view_.bindWithClick(view_.child("Lbtn"),
+                        [this] { app_levelgamesMovebtn_fun(pages().currentFrame() - 1); });
+    view_.bindWithClick(view_.child("Rbtn"),
+                        [this] { app_levelgamesMovebtn_fun(pages().currentFrame() + 1); });
+    app_levelgamesMovebtn_fun(1);
 }
 
-void LevelSelect::showPage(int page) {
+void LevelSelect::app_levelgamesMovebtn_fun(int page) {
     pages().gotoAndStop(page);
     view_.translate(pages());
-    view_.child("Lbtn").setVisible(page > 1);
-    view_.child("Rbtn").setVisible(page < lastPage);
+    restatus_applevelgamesMovebtn();
     restatus_applevelsnumberbtn();
     for (int product = 0; product < promotionButtons; ++product) {
         if (Clip* button = pages().find("promo" + std::to_string(product + 1))) {
             ShellView::bind(*button, [this, product] { links_.Gameapp_moregamebtn_fun(product); });
         }
     }
+}
+
+void LevelSelect::restatus_applevelgamesMovebtn() {
+    view_.child("Lbtn").setVisible(pages().currentFrame() > 1);
+    view_.child("Rbtn").setVisible(pages().currentFrame() < lastPage);
 }
 
 void LevelSelect::restatus_applevelsnumberbtn() {
@@ -51,15 +57,19 @@ void LevelSelect::restatus_applevelsnumberbtn() {
 
 void LevelSelect::app_levelgameplaybtn_fun(int level) {
     if (!exists(level)) {
-        view_.bindClose(view_.open("level_comingmc"));
+        app_gamelevelcomingsoonfun();
     } else if (!profile_.unlocked(level)) {
-        unlockDialog_.open([this, level] { buy(level); });
+        unlockDialog_.open([this, level] { app_levelunllockconfirmbtnfun(level); });
     } else {
         loader_.app_addgameload_Handler(level);
     }
 }
 
-void LevelSelect::buy(int level) {
+void LevelSelect::app_gamelevelcomingsoonfun() {
+    view_.bindClose(view_.open("level_comingmc"));
+}
+
+void LevelSelect::app_levelunllockconfirmbtnfun(int level) {
     profile_.set(PlayerProfile::unlock, level, true);
     wallet_.pay(unlockDialog_.price());
     restatus_applevelsnumberbtn();

@@ -16,10 +16,12 @@ public:
     void setUp();
 
 private:
-    void showPage(int page);
-    void restatus_applevelsnumberbtn();        // brings the page's level buttons up to date
-    void app_levelgameplaybtn_fun(int level);  // a tap on one of them
-    void buy(int level);
+    void app_levelgamesMovebtn_fun(int page);       // turns to it
+    void restatus_applevelgamesMovebtn();           // shows the pager buttons that lead somewhere
+    void restatus_applevelsnumberbtn();             // brings the page's level buttons up to date
+    void app_levelgameplaybtn_fun(int level);       // a tap on one of them
+    void app_gamelevelcomingsoonfun();              // the coming-soon notice
+    void app_levelunllockconfirmbtnfun(int level);  // unlocks it for coins, and loads it
     bool exists(int level) const { return catalogue_.gameMcsrcArr.contains(level); }
     Clip& pages() const { return view_.child("stagelevels"); }
 

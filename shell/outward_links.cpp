@@ -5,7 +5,7 @@ namespace zandrel {
 void OutwardLinks::bindButtonsOf(const Clip& holder) {
     ShellView::bind(holder.child("rateusbtn"), [this] { app_rateustbtn_fun(); });
     ShellView::bind(holder.child("moregamebtn"), [this] { app_moregamebtn_fun(); });
-    view_.bindWithClick(holder.child("contacustbtn"), [this] { openContactPanel(); });
+    view_.bindWithClick(holder.child("contacustbtn"), [this] { app_contacustbtn_fun(); });
 }
 
 void OutwardLinks::Gameapp_moregamebtn_fun(int product) {
@@ -25,7 +25,7 @@ void OutwardLinks::follow(const std::string& address) {
     view_.withClick([&] { links_.open(address); });
 }
 
-void OutwardLinks::openContactPanel() {
+void OutwardLinks::app_contacustbtn_fun() {
     Clip& panel = view_.open("contactuspageMc");
     view_.bindClose(panel);
     const auto offer = [&](std::string_view button, const std::string& address) {

@@ -25,7 +25,7 @@ public:
 
 private:
     void follow(const std::string& address);
-    void openContactPanel();
+    void app_contacustbtn_fun();  // opens the contact panel
     std::string feedbackMail() const;
 
     Links& links_;

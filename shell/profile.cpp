@@ -16,12 +16,18 @@ constexpr int firstLevel = 1;
 }  // namespace
 
 PlayerProfile::PlayerProfile(Storage& storage)
-    : storage_(storage), record_(storage.read(profileFile).value_or(Record{})), language_(defaultLanguage) {
+    : storage_(storage),
+      shareobjmain_(storage.read(profileFile).value_or(Record{})),
+      language_(defaultLanguage) {
+    initmainshare();
+}
+
+void PlayerProfile::initmainshare() {
     if (stored(tcoin.name) == nullptr) {
-        setDefaults();
+        reststoreviewdata();
         saveMainData();
     }
-    const auto language = record_.get(languageKey).asString();
+    const auto language = shareobjmain_.get(languageKey).asString();
     if (language && std::ranges::count(main_LanguageArray, *language) > 0) language_ = *language;
 }
 
@@ -45,8 +51,8 @@ std::int64_t PlayerProfile::get(Key<std::int64_t> key) const {
 }
 
 void PlayerProfile::set(Key<std::int64_t> key, std::int64_t value) {
-    record_.set(key.name, std::in_range<std::int32_t>(value) ? Value(static_cast<std::int32_t>(value))
-                                                             : Value(static_cast<double>(value)));
+    shareobjmain_.set(key.name, std::in_range<std::int32_t>(value) ? Value(static_cast<std::int32_t>(value))
+                                                                   : Value(static_cast<double>(value)));
 }
 
 bool PlayerProfile::unlocked(int level) const {
@@ -55,8 +61,8 @@ bool PlayerProfile::unlocked(int level) const {
 
 void PlayerProfile::setLanguage(std::string_view language) {
     language_ = language;
-    record_.set(languageKey, language_);
-    record_.set("langvar", language_);
+    shareobjmain_.set(languageKey, language_);
+    shareobjmain_.set("langvar", language_);
 }
 
 std::string PlayerProfile::nameOf(int level, std::string_view suffix) {
@@ -64,17 +70,18 @@ std::string PlayerProfile::nameOf(int level, std::string_view suffix) {
 }
 
 const Value* PlayerProfile::stored(std::string_view name) const {
-    const Value& value = record_.get(name);
+    const Value& value = shareobjmain_.get(name);
     return value.isNull() ? nullptr : &value;
 }
 
-void PlayerProfile::setDefaults() {
+void PlayerProfile::reststoreviewdata() {
     setLanguage(defaultLanguage);
     for (const auto key : {tcoin, tmpmain_languge, moregamespromo1, moregamespromo2}) set(key, key.fallback);
     for (const auto key : {main_bgsoundon, main_effctsound, giftcollectbol}) set(key, key.fallback);
     set(lastdatetimestamp, lastdatetimestamp.fallback);
     // Part of the file, though nothing reads them.
-    for (const auto* name : {"earndatetimestamp", "moregamespromo3", "moregamespromo4"}) record_.set(name, 0);
+    for (const auto* name : {"earndatetimestamp", "moregamespromo3", "moregamespromo4"})
+        shareobjmain_.set(name, 0);
     for (int level = firstLevel; level <= profiledLevels; ++level) {
         set(unlock, level, level == firstLevel);
         set(entrybol, level, false);

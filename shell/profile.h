@@ -51,14 +51,14 @@ public:
     bool get(Key<bool> key) const;
     int get(Key<int> key) const;
     std::int64_t get(Key<std::int64_t> key) const;
-    void set(Key<bool> key, bool value) { record_.set(key.name, value); }
-    void set(Key<int> key, int value) { record_.set(key.name, value); }
+    void set(Key<bool> key, bool value) { shareobjmain_.set(key.name, value); }
+    void set(Key<int> key, int value) { shareobjmain_.set(key.name, value); }
     void set(Key<std::int64_t> key, std::int64_t value);
 
     bool unlocked(int level) const;
     template <class T>
     void set(LevelKey<T> key, int level, T value) {
-        record_.set(nameOf(level, key.suffix), value);
+        shareobjmain_.set(nameOf(level, key.suffix), value);
     }
 
     // Always one of main_LanguageArray: a stored name that is not gives English.
@@ -66,15 +66,16 @@ public:
     void setLanguage(std::string_view language);
 
     // A failed write is absorbed: the game goes on with the record in memory.
-    void saveMainData() { storage_.write(profileFile, record_); }
+    void saveMainData() { storage_.write(profileFile, shareobjmain_); }
 
 private:
     static std::string nameOf(int level, std::string_view suffix);
     const Value* stored(std::string_view name) const;
-    void setDefaults();
+    void initmainshare();      // takes up what the file held, or starts a fresh profile
+    void reststoreviewdata();  // gives every key its default
 
     Storage& storage_;
-    Record record_;
+    Record shareobjmain_;  // the record
     std::string language_;
 };
 

@@ -12,10 +12,18 @@ RewardedAdverts::RewardedAdverts(Advertising advertising, const Configuration& c
              Slot{AdvertKind::rewardedInterstitial, configuration.rewardedInterstitialUnit}} {}
 
 void RewardedAdverts::app_maininit() {
+    app_advertsinit();
+    IDFAInit();
+    consentInformationInit();
+}
+
+void RewardedAdverts::app_advertsinit() {
     AdvertService& service = advertising_.service;
     if (service.supported() && service.supportsNetwork()) service.initialise([this] { createAdverts(); });
+}
+
+void RewardedAdverts::IDFAInit() const {
     if (advertising_.tracking.available()) advertising_.tracking.requestAuthorisation();
-    consentInformationInit();
 }
 
 void RewardedAdverts::rewardadviewcallbackfunshow(int price) {

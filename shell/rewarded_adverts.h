@@ -21,6 +21,7 @@ public:
     void rewardadviewcallbackfunshow(int price);
     // The price of the last request.
     int NoNeedcoinchecksee() const { return price_; }
+    bool IsCoinCheck() const { return price_ != 0; }  // a coin dialog may be waiting for the reward
 
 private:
     struct Slot {
@@ -29,6 +30,8 @@ private:
         std::unique_ptr<RewardedAdvert> advert;  // absent until consent settles, or if unsupported
     };
 
+    void app_advertsinit();         // starts the service
+    void IDFAInit() const;          // the tracking prompt, where the system has one
     void consentInformationInit();  // the consent flow; every outcome settles it
     void onFormLoaded(bool succeeded);
     void settleConsent();

@@ -26,15 +26,17 @@ void Screens::showStart(const std::string& version) {
     view_.write("version_mc.numtxt", version);
 
     Clip& bar = view_.child("LoaderBar");
-    bar.addFrameScript(bar.totalFrames(), [this, &bar] {
-        bar.stop();
-        view_.translate(bar);
-        ShellView::bind(bar.child("_playbtn"), [this] { showTitle(); });
-    });
+    bar.addFrameScript(bar.totalFrames(), [this, &bar] { Appstart_loaderbarfun(bar); });
     bar.gotoAndPlay(2);
 }
 
-void Screens::showTitle() {
+void Screens::Appstart_loaderbarfun(Clip& bar) {
+    bar.stop();
+    view_.translate(bar);
+    ShellView::bind(bar.child("_playbtn"), [this] { Appstart_last_playbtnfun(); });
+}
+
+void Screens::Appstart_last_playbtnfun() {
     enter("App_play");
     for (const auto* dialog :
          {"mcSetting", "buystoremc", "gift_boxmc", "wait_gift", "coin_level", "coin_puzzle_skip",
@@ -43,12 +45,12 @@ void Screens::showTitle() {
     }
     parts_.picker.open();
     rotatePromotions();
-    view_.bindWithClick(view_.child("playbtn"), [this] { showLevelSelect(); });
+    view_.bindWithClick(view_.child("playbtn"), [this] { app_playbtn_fun(); });
     parts_.adverts.app_maininit();
     parts_.gift.giftnextdate();
 }
 
-void Screens::showLevelSelect() {
+void Screens::app_playbtn_fun() {
     enter("App_Level_sel");
     parts_.levelSelect.setUp();
 }

@@ -30,8 +30,9 @@ public:
     void showStart(const std::string& version);
 
 private:
-    void showTitle();
-    void showLevelSelect();
+    void Appstart_loaderbarfun(Clip& bar);  // the loader bar is full
+    void Appstart_last_playbtnfun();        // on to the title screen
+    void app_playbtn_fun();                 // on to the level-select screen
     void enter(std::string_view label);
     void rotatePromotions();
 

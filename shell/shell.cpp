@@ -22,7 +22,7 @@ Shell::Shell(Platform& platform, ShellSetup setup)
       skipDialog_("coin_puzzle_skip", setup_.configuration.coin_puzzleSkipneed, view_, wallet_, offer_,
                   store_),
       links_(platform.links, view_, setup_.configuration),
-      picker_(view_, profile_, [this] { followLanguage(); }),
+      picker_(view_, profile_, [this] { appfrontlanguagestatus(); }),
       settings_(view_, profile_, picker_, links_, container_),
       loader_(platform.network, view_, connectivity_, container_, setup_.levels,
               setup_.configuration.Gameserverurl),
@@ -53,13 +53,13 @@ void Shell::LevelGamepopMcFun() {
 }
 
 void Shell::app_gamestartgameentrydatasavefun() {
-    profile_.set(PlayerProfile::entrybol, container_.number(), true);
+    profile_.set(PlayerProfile::entrybol, container_.GameLevelnumber(), true);
     profile_.saveMainData();
 }
 
 void Shell::app_gamestardatasavefun(int stars) {
-    profile_.set(PlayerProfile::completedstardata, container_.number(), stars);
-    profile_.set(PlayerProfile::completeddonebol, container_.number(), true);
+    profile_.set(PlayerProfile::completedstardata, container_.GameLevelnumber(), stars);
+    profile_.set(PlayerProfile::completeddonebol, container_.GameLevelnumber(), true);
     profile_.saveMainData();
 }
 
@@ -75,11 +75,12 @@ void Shell::app_gamerewardcoinsavefun(int stars) {
 
 void Shell::creditAndRecheck(int coins) {
     wallet_.earncoin_Fun(coins);
+    if (!adverts_.IsCoinCheck()) return;
     unlockDialog_.app_coinrestatuscheck(adverts_.NoNeedcoinchecksee());
     skipDialog_.app_coinrestatuscheck(adverts_.NoNeedcoinchecksee());
 }
 
-void Shell::followLanguage() {
+void Shell::appfrontlanguagestatus() {
     view_.translate(view_.root());
     settings_.showSwitches();
     if (Level* level = container_.level()) level->LanguageFun();

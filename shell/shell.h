@@ -55,7 +55,7 @@ public:
 
 private:
     void creditAndRecheck(int coins);
-    void followLanguage();
+    void appfrontlanguagestatus();  // turns everything to the language just chosen
 
     ShellSetup setup_;
     PlayerProfile profile_;

@@ -76,7 +76,7 @@ TEST_F(Loading, ProgressAnErrorAndRefresh) {
     tap("server_load.Refresh_btn");
     EXPECT_FALSE(shows("server_load.Refresh_btn"));
     deliver(servedPackage);
-    EXPECT_EQ(shell->container().number(), 2);
+    EXPECT_EQ(shell->container().GameLevelnumber(), 2);
 }
 
 TEST_F(Loading, HomeCancelsTheDownload) {
