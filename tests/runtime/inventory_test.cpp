@@ -11,16 +11,22 @@ using testing::IsEmpty;
 
 using Items = LevelTest;
 
-TEST_F(Items, ARoomsCopiesShowTheStateButTakeNoInput) {
+TEST_F(Items, ARoomsCopiesShowTheState) {
     continueAt("main1", {{"puzzle3", 1}, {"puzzle10", 2}});
     EXPECT_EQ(clip("zm3_mc").currentFrame(), clip("zm3_mc").totalFrames());
     EXPECT_FALSE(clip("zoom10").visible());
-    // With the hotspots out of the way, nothing else shields the copies.
-    for (const char* hotspot : {"zoom3", "zoom5"}) clip(hotspot).setVisible(false);
-    for (const char* copy : {"zm3_mc.obj3", "zm5_mc"}) front.tap(clip(copy).stageBounds().centre());
-    settle();
-    EXPECT_THAT(level->items(), IsEmpty());
-    EXPECT_EQ(value("puzzle5"), 0);
+}
+
+// A room's art shields its copies as well, so here the close-up's own clip is made to count as a copy.
+TEST_F(Items, ACopyTakesNoInput) {
+    std::ranges::find(levelRules.clips, "zm3_mc", &PuzzleClip::name)->view = "zoom4";
+    for (const int opened : {0, 1}) {
+        continueAt("zoom3", {{"puzzle3", opened}});
+        front.tap(clip(opened == 0 ? "zm3_mc" : "zm3_mc.obj3").stageBounds().centre());
+        settle();
+        EXPECT_EQ(value("puzzle3"), opened);
+        EXPECT_THAT(level->items(), IsEmpty());
+    }
 }
 
 TEST_F(Items, AFlightCutShortLeavesTheItemToBeTakenAgain) {
@@ -127,6 +133,37 @@ TEST_F(Items, TheScrollBarBringsLateSlotsIntoReach) {
     front.swipe(thumb, thumb + Point{0, 60});
     settle();
     EXPECT_NO_THROW(slotOf(11));
+}
+
+TEST_F(Items, ScrollButtonsShowWhileThereIsMoreAndLeadToItemsThatCanBeDragged) {
+    continueAt("zoom24", {}, {1, 2, 3, 4, 6, 7, 8, 9});
+    EXPECT_FALSE(clip("scrollDown").visible());
+
+    continueAt("zoom24", {}, {1, 2, 3, 4, 6, 7, 8, 13, 14, 9, 10, 11, 12});
+    EXPECT_FALSE(clip("scrollUp").visible());
+    tap("scrollDown");
+    drag(9, "zm24_mc");
+    tap("scrollDown");
+    EXPECT_FALSE(clip("scrollDown").visible());
+    drag(12, "zm24_mc");
+    EXPECT_EQ(value("i9_hit") + value("i12_hit"), 2);
+
+    tap("scrollUp");
+    tap("scrollUp");
+    EXPECT_FALSE(clip("scrollUp").visible());
+    EXPECT_NO_THROW(slotOf(1));
+}
+
+TEST_F(Items, ACounterIsRaisedFromTheValueItHadWhenArmed) {
+    auto& scripts = std::ranges::find(levelRules.clips, "zm3_mc", &PuzzleClip::name)->scripts;
+    scripts.front().steps.push_back({SetKey{{"puzzle3"}, 5}});
+    scripts.back().steps.push_back({SetKey{{"puzzle3"}, 7}});
+    continueAt("zoom3");
+    touch("zm3_mc");
+    EXPECT_EQ(value("puzzle3"), 1);
+    settle();
+    tap("zm3_mc.obj3");
+    EXPECT_EQ(value("puzzle3"), 2);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 namespace zandrel {
 namespace {
 
-std::shared_ptr<const Package> openAsset(const std::string& name) {
-    std::ifstream file(std::string(ZANDREL_PACKAGES_DIR) + "/Asset/" + name, std::ios::binary);
+std::shared_ptr<const Package> openPackage(const std::string& name) {
+    std::ifstream file(std::string(ZANDREL_PACKAGES_DIR) + "/" + name, std::ios::binary);
     auto package = Package::open(Bytes(std::istreambuf_iterator<char>(file), {}));
     if (!package) throw std::runtime_error(name + " has not been baked");
     return package;
@@ -20,7 +20,7 @@ std::shared_ptr<const Package> openAsset(const std::string& name) {
 }  // namespace
 
 LevelTest::LevelTest() {
-    static const auto mainPackage = openAsset("Main.zip");
+    static const auto mainPackage = openPackage("Asset/Main.zip");
     host.mainPackage = mainPackage;
     host.onLeave = [this] {
         level->saveData();
@@ -35,8 +35,9 @@ LevelTest::~LevelTest() {
 }
 
 void LevelTest::openLevel() {
-    static const auto package = openAsset("Tolvar1.zip");
-    front.stage().run([this] {
+    const auto package = openPackage(
+        numbered(levelRules.number == 1 ? "Asset/Tolvar" : "packages/Tolvar", levelRules.number) + ".zip");
+    front.stage().run([&] {
         const auto root = front.stage().make(package);
         front.stage().root().addChild(root);
         level = std::make_shared<LevelRuntime>(front.platform(), levelRules);
@@ -61,7 +62,7 @@ void LevelTest::continueGame() {
 }
 
 void LevelTest::writeSave(const std::string& view, Keys keys, const std::vector<int>& items) {
-    LevelState save(front.storage(), 1);
+    LevelState save(front.storage(), levelRules.number);
     save.clean();
     save.recordView(view);
     for (const auto& [key, number] : keys) save.set({key}, number);

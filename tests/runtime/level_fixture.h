@@ -1,4 +1,5 @@
-// Level 1's baked package under a stand-in shell, played through the pointer.
+// A baked level (the first, unless a test picks other rules) under a stand-in shell, played through the
+// pointer.
 #pragma once
 
 #include <gmock/gmock.h>

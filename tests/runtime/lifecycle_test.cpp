@@ -27,6 +27,7 @@ TEST_F(Lifecycle, AFileThatIsNoRecordIsNoGameInProgress) {
     EXPECT_EQ(view(), "main1");
     EXPECT_EQ(text("timeText"), "0:0");
     EXPECT_EQ(text("txtCoins"), "100");
+    for (const char* panel : {"mc_Indication", "_soundmc"}) EXPECT_FALSE(clip(panel).visible());
 }
 
 TEST_F(Lifecycle, TheFileIsWrittenOnEnteringACloseUpAndOnLeavingTheLevel) {
@@ -69,6 +70,7 @@ TEST_F(Lifecycle, ASaveWithAnUnknownViewOrItemStillPlays) {
 
 TEST_F(Lifecycle, APauseStopsTheClockAndTheMusicUntilTheSoundIsReset) {
     continueAt("main1", {{"timeCount", 95}});
+    EXPECT_EQ(text("timeText"), "--:--");
     wait(1000);
     EXPECT_EQ(text("timeText"), "01:36");
     touch("pausebut");

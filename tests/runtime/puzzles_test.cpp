@@ -1,4 +1,5 @@
-// Locks, sequences, hints, the special view and echoes.
+// Locks, sequences, hints, the special view, keyboards, clips that open themselves, and echoes.
+#include "puzzles/keyboard_word.h"
 #include "runtime/echoes.h"
 #include "runtime/elements.h"
 #include "runtime/shapes.h"
@@ -105,6 +106,90 @@ TEST_F(Puzzles, ABoardThatShowsItsGoalOffersNoSkip) {
     enterSpecialView();
     tap("skip_btn");
     EXPECT_FALSE(host.skip);
+}
+
+TEST_F(Puzzles, ASolveHoldsTheInputForTheRewardUnlessItsPuzzleSaysOtherwise) {
+    levelRules.specialPuzzles[0].returnsOnlyFromItsView = false;
+    enterSpecialView();
+    tap("skip_btn");
+    front.stage().run([this] { host.skip(true); });
+    EXPECT_EQ(view(), "zoom11");
+    EXPECT_TRUE(inputOn());
+
+    // The player walks out on the reward, and finds it waiting.
+    touch("downbtn");
+    tap("zoom11");
+    tap("zm11_mc.obj8");
+    EXPECT_EQ(value("puzzle11"), 2);
+}
+
+// Level 2 has a keyboard and a door that opens itself.
+class SecondLevel : public Puzzles {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(ZANDREL_PACKAGES_DIR "/packages/Tolvar2.zip"))
+            GTEST_SKIP() << "level 2 is not baked in this build";
+        levelRules = rulesOf(2);
+    }
+    void type(std::string_view word) {
+        for (const char letter : word)
+            touch(numbered("zm9_mc.k", static_cast<int>(KeyboardWordPuzzle::letters.find(letter)) + 1));
+        touch(numbered("zm9_mc.k", KeyboardWordPuzzle::enterKey));
+    }
+};
+
+TEST_F(SecondLevel, AKeyboardWaitsForItsClueForgetsItsWordAndStaysSolved) {
+    continueAt("zoom9", {{"i4_hit", 1}, {"puzzle9", 1}});
+    type("BENTLOW");
+    EXPECT_EQ(text("zm9_mc.displaytxt"), "");
+    EXPECT_EQ(value("puzzle40"), 0);
+
+    continueAt("zoom9", {{"i4_hit", 1}, {"puzzle9", 1}, {"puzzle6", 1}});
+    type("BELOWS");
+    EXPECT_EQ(text("zm9_mc.ststustxt"), "Incorrect Password");
+    type("BEN");
+    EXPECT_EQ(text("zm9_mc.displaytxt"), "BEN");
+    // Left while the message's timeout still runs.
+    tap("downbtn");
+    tap("zoom9");
+    type("BENTLOW");
+    EXPECT_EQ(value("puzzle40"), 1);
+
+    tap("downbtn");
+    touch("zoom9");
+    EXPECT_EQ(clip("zm9_mc").currentFrame(), clip("zm9_mc").totalFrames());
+    EXPECT_FALSE(clip("hint_btn").visible());
+}
+
+TEST_F(SecondLevel, AClipThatOpensItselfMayBeLeftAndIsThenFoundOpen) {
+    continueAt("zoom23");
+    settle();
+    EXPECT_EQ(clip("zm23_mc").currentFrame(), 1);
+
+    continueAt("zoom23", {{"puzzle16", 1}}, {15});
+    EXPECT_EQ(clip("zm23_mc").currentFrame(), 2);
+    EXPECT_EQ(value("puzzle23"), 1);
+    touch("downbtn");
+    ASSERT_EQ(view(), "main2");
+    touch("zoom23");
+    EXPECT_EQ(clip("zm23_mc").currentFrame(), 4);
+    drag(15, "zm23_mc");
+    EXPECT_EQ(view(), "cong");
+}
+
+TEST_F(Puzzles, ADoorsEchoInANeighboursCloseUpShowsItOpenAndLeadsNowhere) {
+    int echoes = 0;
+    for (const ViewDef& place : levelRules.views) {
+        if (place.kind != ViewDef::Kind::closeUp) continue;
+        continueAt(place.label, {{"i23_hit", 1}, {"i8_hit", 1}});
+        const Clip* door = level->gameMc()->find("echo_zm9_mc");
+        if (!door) continue;
+        ++echoes;
+        settle();
+        EXPECT_EQ(view(), place.label);
+        EXPECT_EQ(door->currentFrame(), door->totalFrames());
+    }
+    EXPECT_GT(echoes, 0);
 }
 
 TEST_F(Puzzles, AnEchoRestsWhereItsScriptsWouldAndChangesNothing) {

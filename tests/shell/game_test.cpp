@@ -34,6 +34,11 @@ protected:
     std::optional<Game> game;
 };
 
+TEST_F(WholeGame, HasAnIconForItsWindow) {
+    toPicker();
+    EXPECT_GE(decodeWebp(game->icon()).width, 64);
+}
+
 TEST_F(WholeGame, ConsentIsAskedInTheChosenLanguageAndOnlyOnce) {
     toPicker();
     tap("mcLang.l5");
