@@ -23,44 +23,50 @@ public:
         std::vector<Clip*> clips = Tiles::of(board, Puzzle::centre - 1);
         clips.push_back(&board.child(Puzzle::pathOf(Puzzle::centre)));
         tiles_.deal(clips, puzzle_.start);
-        tiles_.onClick([this](int tile) { tap(tile); });
-        buttons_.arm(board, 2, [this](int button) { turn(button == Puzzle::clockwiseButton ? 1 : -1); });
+        tiles_.onClick([this](int tile) { puzz61fun2(tile); });
+        buttons_.arm(board, 2, [this](int button) {
+            puzz61centerrottweenfun(button == Puzzle::clockwiseButton ? 1 : -1);
+        });
     }
 
     bool showsGoal() const override { return tiles_.faces() == puzzle_.goal; }
 
 private:
-    // Whole steps are counted, so a turn tapped during a turn still ends on a spoke.
-    void turn(int by) {
+    // Turns the disc. Whole steps are counted, so a turn tapped during a turn still ends on a spoke.
+    void puzz61centerrottweenfun(int by) {
         steps_ += by;
         turning_ = host_.timers().tween(*disc_,
                                         {.duration = tileMoveTime, .rotation = steps_ * Puzzle::turnDegrees});
     }
 
-    bool passable(int from, int to) const {
+    // Whether the disc lets this move through.
+    bool puzz61centermovcheck(int from, int to) const {
         if (from != Puzzle::centre && to != Puzzle::centre) return true;
         return disc_->child("hit").hitTestObject(*tiles_.clip(std::min(from, to)));
     }
 
-    void tap(int tile) {
+    // A tap on a tile.
+    void puzz61fun2(int tile) {
         if (tiles_.face(tile) == puzzle_.blank) return;
         host_.playsound("click");
         int target = 0;
         for (const int neighbour : neighbours_.at(tile - 1))
-            if (tiles_.face(neighbour) == puzzle_.blank && passable(tile, neighbour)) target = neighbour;
+            if (tiles_.face(neighbour) == puzzle_.blank && puzz61centermovcheck(tile, neighbour))
+                target = neighbour;
         if (target == 0) return;
 
         host_.enablefalse();
         if (tile == Puzzle::centre || target == Puzzle::centre) {
-            finishMove(tile, target);
+            tweenEndFun2(tile, target);
             return;
         }
         tiles_.glow(tile);
         tiles_.slide({tile, target}, tileMoveTime);
-        host_.timers().after(tileMoveTime, [this, tile, target] { finishMove(tile, target); });
+        host_.timers().after(tileMoveTime, [this, tile, target] { tweenEndFun2(tile, target); });
     }
 
-    void finishMove(int tile, int target) {
+    // The end of a move.
+    void tweenEndFun2(int tile, int target) {
         tiles_.shift({tile, target});
         tiles_.clearGlows();
         host_.enabletrue();

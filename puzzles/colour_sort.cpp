@@ -11,13 +11,14 @@ public:
     void deal(Clip& board) override {
         selected_ = 0;
         tiles_.deal(Tiles::of(board, puzzle_.start.size()), puzzle_.start);
-        tiles_.onClick([this](int tile) { tap(tile); });
+        tiles_.onClick([this](int tile) { puzz61fun3(tile); });
     }
 
     bool showsGoal() const override { return tiles_.faces() == puzzle_.goal; }
 
 private:
-    void tap(int tile) {
+    // A tap on a place.
+    void puzz61fun3(int tile) {
         host_.playsound("click");
         if (tiles_.face(tile) != puzzle_.blank)
             select(tile);

@@ -22,7 +22,7 @@ public:
             for (const char* set : {"N", "S"}) {
                 Clip& button = board.child(numbered(set, pair));
                 button.gotoAndStop(darkFrame);
-                armButton(button, [this, &button, pair] { pick(button, pair); });
+                armButton(button, [this, &button, pair] { puzz61matchfun(button, pair); });
                 buttons_.emplace_back(button);
             }
         }
@@ -38,7 +38,8 @@ private:
 
     bool holdsMatch() const { return picks_.size() == 2 && picks_[0].pair == picks_[1].pair; }
 
-    void pick(Clip& button, int pair) {
+    // A pick.
+    void puzz61matchfun(Clip& button, int pair) {
         if (button.currentFrame() != darkFrame || picks_.size() == 2) return;
         host_.playsound("click");
         button.gotoAndStop(litFrame);
@@ -46,15 +47,16 @@ private:
         if (picks_.size() < 2) return;
 
         if (puzzle_.check == PairMatchPuzzle::Check::afterASecond) {
-            pendingCheck_ = host_.timers().after(checkDelay, [this] { check(); });
+            pendingCheck_ = host_.timers().after(checkDelay, [this] { puzz61checkfun(); });
             return;
         }
         host_.enablefalse();
-        check();
+        puzz61checkfun();
         host_.enabletrue();
     }
 
-    void check() {
+    // Compares the two picks.
+    void puzz61checkfun() {
         pendingCheck_ = 0;
         const bool match = holdsMatch();
         host_.playsound(match ? "dopen" : "cup");

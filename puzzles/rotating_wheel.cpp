@@ -11,13 +11,14 @@ public:
     void deal(Clip& board) override {
         tiles_.deal(Tiles::of(board, puzzle_.start.size()), puzzle_.start);
         buttons_.arm(board, static_cast<int>(puzzle_.wheels.size()),
-                     [this](int button) { turn(puzzle_.wheels.at(button - 1)); });
+                     [this](int button) { rotateFun(puzzle_.wheels.at(button - 1)); });
     }
 
     bool showsGoal() const override { return tiles_.faces() == puzzle_.goal; }
 
 private:
-    void turn(const std::vector<int>& wheel) {
+    // Turns a wheel by one tile.
+    void rotateFun(const std::vector<int>& wheel) {
         host_.enablefalse();
         tiles_.slide(wheel, tileMoveTime);
         host_.timers().after(tileMoveTime, [this, wheel] {

@@ -15,13 +15,14 @@ public:
     void deal(Clip& board) override {
         dropSelection();
         tiles_.deal(Tiles::of(board, puzzle_.start.size()), puzzle_.start);
-        tiles_.onClick([this](int tile) { pick(tile); });
+        tiles_.onClick([this](int tile) { puzz61m_fun(tile); });
     }
 
     bool showsGoal() const override { return won_ || tiles_.faces() == puzzle_.goal; }
 
 private:
-    void pick(int tile) {
+    // A pick.
+    void puzz61m_fun(int tile) {
         if (busy_) return;
         tiles_.glow(tile, {.colour = puzzle_.glow});
         host_.playsound("click");
@@ -48,26 +49,29 @@ private:
 
     void exchange(const std::vector<int>& pair) {
         if (puzzle_.instant) {
-            complete(pair);
+            puzz61tweenEndFun2(pair);
             return;
         }
         tiles_.slide(pair, tileMoveTime);
         if (puzzle_.settle) host_.timers().after(tileMoveTime, [this, pair] { tiles_.rescale(pair); });
-        host_.timers().after(tileMoveTime * (puzzle_.settle ? 2 : 1), [this, pair] { complete(pair); });
+        host_.timers().after(tileMoveTime * (puzzle_.settle ? 2 : 1),
+                             [this, pair] { puzz61tweenEndFun2(pair); });
     }
 
-    void complete(const std::vector<int>& pair) {
+    // The end of an exchange.
+    void puzz61tweenEndFun2(const std::vector<int>& pair) {
         tiles_.clearGlows();
         tiles_.shift(pair);
         host_.enabletrue();
         host_.timers().after(pauseAfterPair, [this] {
             dropSelection();
             tiles_.clearGlows();  // of a pick made on a fresh deal meanwhile
-            checkGoal();
+            checkfun();
         });
     }
 
-    void checkGoal() {
+    // The goal check.
+    void checkfun() {
         if (tiles_.faces() != puzzle_.goal) return;
         won_ = true;
         tiles_.disarm();

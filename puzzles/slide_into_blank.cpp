@@ -12,13 +12,14 @@ public:
 
     void deal(Clip& board) override {
         tiles_.deal(Tiles::of(board, puzzle_.start.size()), puzzle_.start);
-        tiles_.onClick([this](int tile) { tap(tile); });
+        tiles_.onClick([this](int tile) { puzz61fun2(tile); });
     }
 
     bool showsGoal() const override { return tiles_.faces() == puzzle_.goal; }
 
 private:
-    void tap(int tile) {
+    // A tap on a tile.
+    void puzz61fun2(int tile) {
         if (tiles_.face(tile) == puzzle_.blank) return;
         const bool brisk = puzzle_.pace == SlideIntoBlankPuzzle::Pace::brisk;
         if (brisk) host_.playsound("click");
@@ -29,10 +30,11 @@ private:
         host_.enablefalse();
         tiles_.glow(tile);
         tiles_.slide({tile, target}, duration);
-        host_.timers().after(duration, [this, tile, target] { finishMove(tile, target); });
+        host_.timers().after(duration, [this, tile, target] { tweenEndFun2(tile, target); });
     }
 
-    void finishMove(int tile, int target) {
+    // The end of a move.
+    void tweenEndFun2(int tile, int target) {
         tiles_.shift({tile, target});
         tiles_.clearGlows();
         host_.enabletrue();

@@ -41,11 +41,14 @@ void Shell::backhomefunction() {
 }
 
 void Shell::skipPuzzle(std::function<void(bool)> callback) {
-    skipDialog_.open([this, callback = std::move(callback)] {
-        wallet_.pay(skipDialog_.price());
-        callback(true);
-        if (Level* level = container_.level()) level->updateCoins();
-    });
+    skipDialog_.open(
+        [this, callback = std::move(callback)] { appgame_skippuzzleconfirmhint_btnfun(callback); });
+}
+
+void Shell::appgame_skippuzzleconfirmhint_btnfun(const std::function<void(bool)>& skippuzzlehitfunction) {
+    wallet_.pay(skipDialog_.price());
+    skippuzzlehitfunction(true);
+    if (Level* level = container_.level()) level->updateCoins();
 }
 
 void Shell::LevelGamepopMcFun() {

@@ -54,6 +54,8 @@ public:
     void saveMainData() override { profile_.saveMainData(); }
 
 private:
+    // The skip dialog's confirm: takes the price and calls the level back.
+    void appgame_skippuzzleconfirmhint_btnfun(const std::function<void(bool)>& skippuzzlehitfunction);
     void creditAndRecheck(int coins);
     void appfrontlanguagestatus();  // turns everything to the language just chosen
 
