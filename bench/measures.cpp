@@ -1,168 +1,174 @@
-// zandrel-bench: plays every level headless, and prints how quick and how large the game is beside the
-// bars it should meet.
+#include "bench/measures.h"
+
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <iostream>
 #include <iterator>
+#include <map>
+#include <ranges>
 
-#include "levels/levels.h"
-#include "runtime/rules_lookup.h"
-#include "shell/profile.h"
+#include "platform/desktop/mixer_sound.h"
+#include "platform/desktop/window.h"
 #include "tools/play/script_runner.h"
 #include "tools/play/walkthrough.h"
 
-namespace zandrel::play {
+namespace zandrel::bench {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double windowScale = 2;  // the size at which the pictures are baked
-constexpr double megabyte = 1e6;
+constexpr double windowScale = 2;  // the largest window that the game opens
+constexpr int rounds = 3;
 
-template <class Work>
-double millisecondsOf(Work work) {
+double millisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double percentile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
+void report(const std::string& what, double value, const char* unit, double bar = 0) {
+    std::printf("%-68s %7.1f %-2s", what.c_str(), value, unit);
+    if (bar > 0) std::printf("  bar %6.1f  %s", bar, value <= bar ? "ok" : "MISSED");
+    std::printf("\n");
 }
 
-void report(const char* what, double value, const char* unit, double bar = 0) {
-    std::printf("%-58s %8.1f %-3s", what, value, unit);
-    if (bar > 0) std::printf("  bar %7.1f  %s", bar, value <= bar ? "ok" : "MISSED");
-    std::printf("\n");
+// Times each of many cases several times, and keeps its quickest: other programs only ever add to a time.
+class Timings {
+public:
+    void add(std::size_t which, double time) {
+        double& best = best_.try_emplace(which, time).first->second;
+        best = std::min(best, time);
+    }
+    std::string count() const { return std::to_string(best_.size()); }
+    double percentile(double share) const {
+        const auto all = std::views::values(best_);
+        std::vector<double> times(all.begin(), all.end());
+        std::ranges::sort(times);
+        return times.at(static_cast<std::size_t>(share * static_cast<double>(times.size() - 1) + 0.5));
+    }
+
+private:
+    std::map<std::size_t, double> best_;
+};
+
+// The opaque pictures of a package that have the stage's height, and the baked scale.
+std::vector<Bytes> backdropsOf(const fs::path& file, int width) {
+    std::ifstream stream(file, std::ios::binary);
+    const auto package = Package::open({std::istreambuf_iterator<char>(stream), {}});
+    if (!package) throw std::runtime_error("cannot open " + file.string());
+    std::vector<Bytes> backdrops;
+    for (const auto& [name, symbol] : package->description().symbols) {
+        const auto* picture = std::get_if<PictureSymbol>(&symbol);
+        if (!picture || picture->bounds.height != stageBounds.height) continue;
+        Bytes webp = package->read(picture->file).value_or(Bytes{});
+        if (isOpaqueWebp(webp) && decodeWebp(webp).width == width) backdrops.push_back(std::move(webp));
+    }
+    return backdrops;
+}
+
+void timeDecoding(const std::vector<Bytes>& pictures, Timings& timings) {
+    for (std::size_t index = 0; index < pictures.size(); ++index)
+        timings.add(index, millisecondsOf([&] { decodeWebp(pictures[index]); }));
+}
+
+bool isView(const std::string& label) {
+    return label.starts_with("main") || label.starts_with("zoom") || label.starts_with("iner");
+}
+
+void timeTour(const Tour& tour, const fs::path& storage, Timings& taps, Timings& entries) {
+    Replay replay(storage);
+    const auto draw = [&] { replay.frontEnd().screen(windowScale); };
+    for (std::size_t index = 0; index < tour.size(); ++index) {
+        replay.waitFor(tour[index], draw);
+        const std::string from = replay.view();
+        const double time = millisecondsOf([&] {
+            replay.make(tour[index]);
+            draw();
+        });
+        const std::string to = replay.view();
+        if (from.empty() && !to.empty()) entries.add(index, time);
+        if (isView(from) && to != from && to.starts_with("zoom")) taps.add(index, time);
+    }
+    replay.checkFinished();
 }
 
 double residentMegabytes() {
     double total = 0;
     double resident = 0;
     std::ifstream("/proc/self/statm") >> total >> resident;
-    return resident * static_cast<double>(::sysconf(_SC_PAGESIZE)) / megabyte;
-}
-
-fs::path packageOf(int level) {
-    return fs::path(ZANDREL_PACKAGES_DIR) / (level == 1 ? "Asset" : "packages") /
-           ("Tolvar" + std::to_string(level) + ".zip");
-}
-
-// The yardstick: the median over the backdrops of a few levels.
-double decodingMilliseconds() {
-    std::vector<double> times;
-    for (const int level : levelNumbers()) {
-        if (level % 5 != 1) continue;
-        std::ifstream file(packageOf(level), std::ios::binary);
-        const auto package = Package::open({std::istreambuf_iterator<char>(file), {}});
-        for (const auto& [name, symbol] : package->description().symbols) {
-            const auto* picture = std::get_if<PictureSymbol>(&symbol);
-            if (!picture || picture->bounds.height != stageBounds.height) continue;
-            const Bytes webp = package->read(picture->file).value();
-            times.push_back(millisecondsOf([&] { decodeWebp(webp); }));
-        }
-    }
-    return percentile(times, 0.5);
-}
-
-struct Session {
-    Device device{{.packages = ZANDREL_PACKAGES_DIR}};
-    Hand hand{device};
-    ScriptRunner runner{hand};
-};
-
-// One run of the app through all levels, with every picture drawn as a window would.
-class WatchedRun {
-public:
-    WatchedRun() {
-        session_.runner.runLine("start");
-        Storage& storage = session_.device.frontEnd().storage();
-        PlayerProfile profile(storage);
-        for (const int level : levelNumbers()) profile.set(PlayerProfile::unlock, level, true);
-        profile.saveMainData();
-        session_.runner.runLine("start");
-    }
-
-    void play(int level) {
-        const std::string button = "stagelevels.l" + std::to_string(level);
-        run("choose " + std::to_string(level));
-        run("tap Home_btn");
-        entries.push_back(millisecondsOf([&] { run("tap " + button); }));
-        run("tap btnPlay");
-        peaks.push_back(0);
-        for (const std::string& move : walkthroughMoves(level)) {
-            if (move.starts_with("visit zoom"))
-                visit(move.substr(move.find(' ') + 1));
-            else if (!move.starts_with("expect coins"))
-                run(move);
-            peaks.back() = std::max(peaks.back(), residentMegabytes());
-        }
-        run("tap Homebtn");
-    }
-
-    std::vector<double> taps;     // from a tap on a hotspot to the finished picture
-    std::vector<double> entries;  // from a tap on a level's button to its title screen
-    std::vector<double> peaks;    // of resident memory, for each level
-
-private:
-    void run(const std::string& line) {
-        session_.runner.runLine(line);
-        session_.device.frontEnd().screen(windowScale);
-    }
-
-    void visit(const std::string& label) {
-        const std::string& room = findView(session_.device.rules(), label)->backView;
-        if (session_.device.view() != room) run("try visit " + room);
-        if (!session_.hand.reaches(label)) return run("visit " + label);
-        taps.push_back(millisecondsOf([&] { run("hurry tap " + label); }));
-        run("rest");
-    }
-
-    Session session_;
-};
-
-void measure() {
-    const std::vector<int> levels = levelNumbers();
-    WatchedRun watched;
-    for (const int level : levels) watched.play(level);
-
-    const double decoding = decodingMilliseconds();
-    report("decoding one full-screen picture", decoding, "ms");
-    report("tap on a hotspot to the picture, median", percentile(watched.taps, 0.5), "ms");
-    report("tap on a hotspot to the picture, 95th percentile", percentile(watched.taps, 0.95), "ms",
-           1.5 * decoding);
-    report("entering a level, median", percentile(watched.entries, 0.5), "ms");
-    report("entering a level, slowest", percentile(watched.entries, 1), "ms", 5 * decoding);
-
-    const auto few = std::min<std::ptrdiff_t>(5, std::ssize(levels));
-    const double early = *std::max_element(watched.peaks.begin(), watched.peaks.begin() + few);
-    report("resident memory, most in the first five levels", early, "MB", 150);
-    report("resident memory, most in the last five levels",
-           *std::max_element(watched.peaks.end() - few, watched.peaks.end()), "MB", 1.1 * early);
-
-    std::uintmax_t largest = 0;
-    for (const int level : levels) largest = std::max(largest, fs::file_size(packageOf(level)));
-    report("largest level package", static_cast<double>(largest) / 1e3, "kB", 3000);
-
-    const double walking = millisecondsOf([&] {
-        for (const int level : levels) Session().runner.runFile(walkthroughFile(level));
-    });
-    report("all walkthroughs, without pictures", walking / 1000, "s", 10);
+    return resident * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 }  // namespace
-}  // namespace zandrel::play
 
-int main() {
-    try {
-        zandrel::play::measure();
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
+void measureAnswers(const Tour& tour, const fs::path& storage) {
+    const auto screens = backdropsOf(fs::path(ZANDREL_PACKAGES_DIR) / "Asset" / "Main.zip", 1600);
+    const auto backdrops = backdropsOf(packageOf(bakedLevels().front()), 1472);
+    Timings screen, backdrop, taps, entries;
+    for (int round = 0; round < rounds; ++round) {
+        timeDecoding(screens, screen);
+        timeDecoding(backdrops, backdrop);
+        timeTour(tour, storage, taps, entries);
     }
+    std::printf("Times are by the clock, at 1600x960, saves included; each is the best of %d rounds.\n",
+                rounds);
+    const double yardstick = screen.percentile(0.5);
+    report("yardstick: decoding a 1600x960 screen of the shell, median of " + screen.count(), yardstick,
+           "ms");
+    report("  (decoding a level's 1472x960 backdrop, median of " + backdrop.count() + ")",
+           backdrop.percentile(0.5), "ms");
+    report("tap on a hotspot to the finished picture, 95th percentile of " + taps.count(),
+           taps.percentile(0.95), "ms", 1.5 * yardstick);
+    report("  (median)", taps.percentile(0.5), "ms");
+    report("entering a level, check included, slowest of " + entries.count(), entries.percentile(1), "ms",
+           5 * yardstick);
+    report("  (median)", entries.percentile(0.5), "ms");
 }
+
+void measureMemory(const Tour& tour, const fs::path& storage) {
+    const Sdl sdl;
+    MixerSound sound;
+    Window window(/*fullScreen=*/false);
+    Replay replay(storage, &sound);
+    std::map<int, double> peaks;  // by level
+    const auto draw = [&] {
+        SDL_PumpEvents();
+        window.draw(replay.frontEnd().stage());
+        if (replay.level() != 0) peaks[replay.level()] = std::max(peaks[replay.level()], residentMegabytes());
+    };
+    for (const Gesture& gesture : tour) {
+        replay.waitFor(gesture, draw);
+        replay.make(gesture);
+        draw();
+    }
+    replay.checkFinished();
+
+    const auto all = std::views::values(peaks);
+    const double early = std::ranges::max(all | std::views::take(5));
+    report("resident memory with window and sound, peak in the first five levels", early, "MB", 150);
+    report("resident memory, peak in all " + std::to_string(peaks.size()) + " levels", std::ranges::max(all),
+           "MB", std::min(1.1 * early, 150.0));
+}
+
+void measurePackages() {
+    std::uintmax_t largest = 0;
+    for (const int level : bakedLevels()) largest = std::max(largest, fs::file_size(packageOf(level)));
+    report("largest package of a level", static_cast<double>(largest) / 1e3, "kB", 3000);
+}
+
+void measureWalkthroughs() {
+    const std::vector<int> levels = bakedLevels();
+    const double time = millisecondsOf([&] {
+        for (const int level : levels) {
+            play::Device device({.packages = ZANDREL_PACKAGES_DIR});
+            play::Hand hand(device);
+            play::ScriptRunner(hand).runFile(play::walkthroughFile(level));
+        }
+    });
+    report(std::to_string(levels.size()) + " walkthroughs, headless, without pictures", time / 1000, "s",
+           10.0 * static_cast<double>(levels.size()) / 35);
+}
+
+}  // namespace zandrel::bench

@@ -10,11 +10,13 @@ Headless::Headless(const std::filesystem::path& storageFolder, NetworkLimits lim
     : network_(limits), storage_(storageFolder) {}
 
 void Headless::tap(Point at) {
+    gestures_.push_back({stage_.now(), at});
     stage_.press(at);
     stage_.release(at);
 }
 
 void Headless::swipe(Point from, Point to) {
+    gestures_.push_back({stage_.now(), from, to});
     stage_.press(from);
     stage_.move((from + to) * 0.5);
     stage_.release(to);

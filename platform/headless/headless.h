@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "platform/drawing/painter.h"
 #include "platform/headless/recorders.h"
@@ -12,6 +13,13 @@
 #include "platform/posix/file_storage.h"
 
 namespace zandrel {
+
+// A tap, or a swipe, at a moment of game time.
+struct Gesture {
+    std::chrono::milliseconds at{};
+    Point from;
+    std::optional<Point> to;
+};
 
 // Destroy the game before its front end.
 class Headless {
@@ -29,6 +37,7 @@ public:
     void tap(Point at);
     void swipe(Point from, Point to);
     void send(Application& application, LifecycleEvent event);
+    const std::vector<Gesture>& gestures() const { return gestures_; }  // all made so far
 
     // Lets game time pass. Requests on the network are answered first and take none of it.
     void wait(std::chrono::milliseconds time);
@@ -54,6 +63,7 @@ private:
     VirtualSystem system_{stage_};
     Platform platform_{stage_, sound_, storage_, network_, links_, system_};
     Painter painter_;
+    std::vector<Gesture> gestures_;
 };
 
 }  // namespace zandrel
