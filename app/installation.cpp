@@ -7,26 +7,12 @@
 #include "platform/network/file_address.h"
 
 namespace zandrel {
-namespace {
-
-// Empty for a file that cannot be read.
-Bytes contentOf(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) return {};
-    Bytes content(size);
-    std::ifstream stream(file, std::ios::binary);
-    stream.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(size));
-    return stream ? content : Bytes{};
-}
-
-}  // namespace
 
 Installation::Installation(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 std::shared_ptr<const Package> Installation::mainPackage() const {
     const auto file = folder_ / "Asset" / "Main.zip";
-    auto package = Package::open(contentOf(file));
+    auto package = Package::openFile(file);
     if (!package) throw std::runtime_error("the game's art is missing or damaged: " + file.string());
     return package;
 }

@@ -1,11 +1,11 @@
 #include "bench/measures.h"
 
 #include <unistd.h>
+#include <webp/decode.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <ranges>
 
@@ -55,22 +55,28 @@ private:
 
 // The opaque pictures of a package that have the stage's height, and the baked scale.
 std::vector<Bytes> backdropsOf(const fs::path& file, int width) {
-    std::ifstream stream(file, std::ios::binary);
-    const auto package = Package::open({std::istreambuf_iterator<char>(stream), {}});
+    const auto package = Package::openFile(file);
     if (!package) throw std::runtime_error("cannot open " + file.string());
     std::vector<Bytes> backdrops;
     for (const auto& [name, symbol] : package->description().symbols) {
         const auto* picture = std::get_if<PictureSymbol>(&symbol);
         if (!picture || picture->bounds.height != stageBounds.height) continue;
         Bytes webp = package->read(picture->file).value_or(Bytes{});
-        if (isOpaqueWebp(webp) && decodeWebp(webp).width == width) backdrops.push_back(std::move(webp));
+        if (isOpaqueWebp(webp) && imageForWebp(webp).width == width) backdrops.push_back(std::move(webp));
     }
     return backdrops;
 }
 
+// By libwebp alone, on one thread, into memory that is already there: the game's own ways do not move the
+// bars.
 void timeDecoding(const std::vector<Bytes>& pictures, Timings& timings) {
-    for (std::size_t index = 0; index < pictures.size(); ++index)
-        timings.add(index, millisecondsOf([&] { decodeWebp(pictures[index]); }));
+    constexpr int stride = 4 * 1600;
+    Bytes pixels(std::size_t{stride} * 960);
+    for (std::size_t index = 0; const Bytes& file : pictures) {
+        timings.add(index++, millisecondsOf([&] {
+                        WebPDecodeBGRAInto(file.data(), file.size(), pixels.data(), pixels.size(), stride);
+                    }));
+    }
 }
 
 bool isView(const std::string& label) {

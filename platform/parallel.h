@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <future>
 #include <thread>
 #include <vector>
@@ -12,14 +13,14 @@ namespace zandrel {
 
 // Calls job(0) to job(count - 1), begun in that order, and returns when all are done.
 template <class Job>
-void inParallel(std::size_t count, const Job& job) {
+void inParallel(std::size_t count, const Job& job, std::size_t mostThreads = SIZE_MAX) {
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t index = next++; index < count; index = next++) job(index);
     };
     std::vector<std::future<void>> others;
-    while (others.size() + 1 < std::min<std::size_t>(count, std::thread::hardware_concurrency()))
-        others.push_back(std::async(std::launch::async, work));
+    const auto threads = std::min<std::size_t>({count, mostThreads, std::thread::hardware_concurrency()});
+    while (others.size() + 1 < threads) others.push_back(std::async(std::launch::async, work));
     work();
     for (std::future<void>& other : others) other.get();
 }

@@ -38,19 +38,21 @@ bool canDoWithoutGraphicsDriver() {
     return true;
 }
 
+int pitchOf(const Image& image) {
+    return image.width * int{sizeof(std::uint32_t)};
+}
+
 }  // namespace
 
 Window::Window(bool fullScreen)
     : window_(nullptr, SDL_DestroyWindow),
       renderer_(nullptr, SDL_DestroyRenderer),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor) {
-    if (canDoWithoutGraphicsDriver()) {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
+    const bool stretches = !canDoWithoutGraphicsDriver();
+    if (!stretches) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_.reset(openWindow(fullScreen));
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    if (!renderer_) throw SdlError("cannot draw in the window");
+    if (stretches) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!renderer_ && !SDL_GetWindowSurface(window_.get())) throw SdlError("cannot draw in the window");
     // Nothing is typed, and an input method would swallow Escape.
     SDL_StopTextInput();
 }
@@ -60,26 +62,49 @@ bool Window::needsDrawing(const Stage& stage) const {
     return !minimised && (invalid_ || stage.needsDrawing());
 }
 
-SDL_Point Window::paintingSize() const {
-    SDL_Point size{};
-    SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
-    return {std::clamp(size.x, 1, largestPainting.x), std::clamp(size.y, 1, largestPainting.y)};
+void Window::draw(Stage& stage) {
+    if (renderer_) {
+        drawStretched(stage);
+    } else {
+        drawDirectly(stage);
+    }
 }
 
-void Window::draw(Stage& stage) {
-    const auto [width, height] = paintingSize();
+SDL_Rect Window::paint(Stage& stage, int width, int height) {
     const Image& image = painter_.image();
     const bool afresh = std::exchange(invalid_, false) || width != image.width || height != image.height;
-    PixelBox changed = painter_.paint(stage, width, height);
-    if (afresh) {
-        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, width, height));
-        changed = {0, 0, width, height};
-    }
-    if (changed.empty()) return;
+    const PixelBox changed = painter_.paint(stage, width, height);
+    if (afresh) return {0, 0, width, height};
+    return {changed.x, changed.y, changed.width, changed.height};
+}
 
-    const SDL_Rect box{changed.x, changed.y, changed.width, changed.height};
-    SDL_UpdateTexture(texture_.get(), &box, &image.at(box.x, box.y), width * int{sizeof(std::uint32_t)});
+void Window::drawDirectly(Stage& stage) {
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (!surface) throw SdlError("cannot draw in the window");
+    const SDL_Rect box = paint(stage, surface->w, surface->h);
+    if (SDL_RectEmpty(&box)) return;
+
+    const Image& image = painter_.image();
+    const int corner = box.y * surface->pitch + box.x * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(box.w, box.h, SDL_PIXELFORMAT_XRGB8888, &image.at(box.x, box.y), pitchOf(image),
+                      surface->format->format, static_cast<std::uint8_t*>(surface->pixels) + corner,
+                      surface->pitch);
+    SDL_UpdateWindowSurfaceRects(window_.get(), &box, 1);
+}
+
+void Window::drawStretched(Stage& stage) {
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+    size = {std::clamp(size.x, 1, largestPainting.x), std::clamp(size.y, 1, largestPainting.y)};
+    const Image& image = painter_.image();
+    if (invalid_ || size.x != image.width || size.y != image.height) {
+        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
+    }
+    const SDL_Rect box = paint(stage, size.x, size.y);
+    if (SDL_RectEmpty(&box)) return;
+
+    SDL_UpdateTexture(texture_.get(), &box, &image.at(box.x, box.y), pitchOf(image));
     SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer_.get());
 }

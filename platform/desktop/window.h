@@ -21,10 +21,13 @@ public:
     void setIcon(Image icon);
 
 private:
-    SDL_Point paintingSize() const;
+    // Returns the part of the painting that the window does not show yet.
+    SDL_Rect paint(Stage& stage, int width, int height);
+    void drawDirectly(Stage& stage);
+    void drawStretched(Stage& stage);
 
     SdlOwned<SDL_Window> window_;
-    SdlOwned<SDL_Renderer> renderer_;
+    SdlOwned<SDL_Renderer> renderer_;  // none where the painting goes straight into the window
     SdlOwned<SDL_Texture> texture_{nullptr, SDL_DestroyTexture};
     SdlOwned<SDL_Cursor> hand_;
     Painter painter_;

@@ -43,20 +43,30 @@ Image blurred(Image shape, int radius) {
 }  // namespace
 
 Image decodeWebp(std::span<const std::uint8_t> file) {
+    Image image = imageForWebp(file);
+    if (!decodeWebpInto(image, file)) return {};
+    return image;
+}
+
+Image imageForWebp(std::span<const std::uint8_t> file) {
     constexpr int mostPixels = 4096 * 4096;
-    WebPDecoderConfig config;
-    if (WebPInitDecoderConfig(&config) == 0 ||
-        WebPGetFeatures(file.data(), file.size(), &config.input) != VP8_STATUS_OK ||
-        std::int64_t{config.input.width} * config.input.height > mostPixels) {
+    Image image;
+    if (WebPGetInfo(file.data(), file.size(), &image.width, &image.height) == 0 ||
+        std::int64_t{image.width} * image.height > mostPixels) {
         return {};
     }
-    Image image(config.input.width, config.input.height);
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    return image;
+}
+
+bool decodeWebpInto(Image& image, std::span<const std::uint8_t> file) {
+    WebPDecoderConfig config;
+    if (image.pixels.empty() || WebPInitDecoderConfig(&config) == 0) return false;
     config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
     config.output.is_external_memory = 1;
     config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(image.pixels.data()), image.width * 4,
                             image.pixels.size() * 4};
-    if (WebPDecode(file.data(), file.size(), &config) != VP8_STATUS_OK) return {};
-    return image;
+    return WebPDecode(file.data(), file.size(), &config) == VP8_STATUS_OK;
 }
 
 bool isOpaqueWebp(std::span<const std::uint8_t> file) {

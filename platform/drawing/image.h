@@ -8,10 +8,18 @@
 
 namespace zandrel {
 
+// Leaves the values that a vector grows by unset. Clearing a backdrop takes a fifth as long as decoding it.
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+    using std::allocator<T>::allocator;
+    void construct(T* /*place*/) {}
+};
+
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;  // 0xAARRGGBB with the colour multiplied by alpha, row after row
+    // 0xAARRGGBB with the colour multiplied by alpha, row after row
+    std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>> pixels;
 
     Image() = default;
     Image(int width, int height, std::uint32_t colour = 0)
@@ -34,6 +42,9 @@ struct PixelBox {
 
 // An image without pixels for what is no WebP picture, or an unreasonably large one.
 Image decodeWebp(std::span<const std::uint8_t> file);
+// The same in two steps, for two threads. The image's pixels are unset until the second has succeeded.
+Image imageForWebp(std::span<const std::uint8_t> file);
+bool decodeWebpInto(Image& image, std::span<const std::uint8_t> file);
 bool isOpaqueWebp(std::span<const std::uint8_t> file);
 
 // The part of the box that lies outside the image is clear.

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "platform/drawing/picture_cache.h"
+#include "platform/parallel.h"
 
 namespace zandrel {
 namespace {
@@ -63,6 +65,11 @@ bool upright(const Matrix& map) {
     return map.b == 0 && map.c == 0;
 }
 
+// An upright picture ends sharply on whole pixels, so that neighbours meet without a seam.
+bool sharpEdged(const Sprite& sprite) {
+    return upright(sprite.brush.toStage) && !sprite.source && !sprite.brush.halo;
+}
+
 // pixman writes only to a destination, though it takes every image's pixels as writable.
 Surface surfaceOf(const Image& image) {
     return {pixman_image_create_bits(PIXMAN_a8r8g8b8, image.width, image.height,
@@ -78,89 +85,108 @@ Surface solid(std::uint32_t colour, double alpha) {
     return {pixman_image_create_solid_fill(&fill), pixman_image_unref};
 }
 
-// One painting of one box of the image.
-class Painting {
-public:
-    Painting(Image& image, PictureCache& pictures, const Matrix& stageToImage, const Rect& box)
-        : image_(image),
-          target_(surfaceOf(image)),
-          pictures_(pictures),
-          stageToImage_(stageToImage),
-          box_(box) {}
+// A sprite that is ready to be painted, by any thread.
+struct Stroke {
+    const Sprite* sprite = nullptr;
+    const Texture* texture = nullptr;
+    pixman_transform toTexels{};
+    Rect box;  // in whole pixels
 
-    void paint(std::span<const Sprite> sprites) {
+    void paint(pixman_image_t* target, const Rect& within) const {
+        const PixelBox part = pixelsOf(box.intersection(within));
+        if (part.empty()) return;
+        const Surface picture = surfaceOf(texture->image);
+        pixman_image_set_transform(picture.get(), &toTexels);
+        pixman_image_set_filter(picture.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pixman_image_set_repeat(picture.get(), sharpEdged(*sprite) ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+
+        const auto blend = [&](pixman_op_t how, pixman_image_t* source, pixman_image_t* mask) {
+            pixman_image_composite32(how, source, mask, target, part.x, part.y, part.x, part.y, part.x,
+                                     part.y, part.width, part.height);
+        };
+        const Brush& brush = sprite->brush;
+        if (const auto colour = brush.halo ? brush.halo->colour : sprite->colour) {
+            blend(PIXMAN_OP_OVER, solid(*colour, brush.alpha).get(), picture.get());
+        } else if (brush.alpha < 1) {
+            blend(PIXMAN_OP_OVER, picture.get(), solid(0, brush.alpha).get());
+        } else {
+            blend(texture->opaque && sharpEdged(*sprite) ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, picture.get(),
+                  nullptr);
+        }
+    }
+};
+
+// Works out what must be painted in one box of the image.
+class Planner {
+public:
+    Planner(PictureCache& pictures, const Matrix& stageToImage, const Rect& box)
+        : pictures_(pictures), stageToImage_(stageToImage), box_(box) {}
+
+    std::vector<Stroke> strokesFor(std::span<const Sprite> sprites) {
         // What lies under a backdrop is neither decoded nor drawn.
-        std::vector<const Sprite*> needed;
-        for (auto sprite = sprites.rbegin(); sprite != sprites.rend(); ++sprite) {
-            if (stageToImage_(reachOf(*sprite)).overlaps(box_)) needed.push_back(&*sprite);
-            if (spansTheBox(*sprite)) break;
+        auto sprite = sprites.end();
+        while (sprite != sprites.begin()) {
+            if (boxOf(*--sprite).empty()) continue;
+            const bool opaque = pictures_.request(*sprite).opaque;
+            if (opaque && spansTheBox(*sprite)) break;
         }
-        pictures_.prepare(needed);
-        auto first = sprites.end();
-        while (first != sprites.begin() && !hidesAllBeneath(*--first)) {
+        pictures_.decodeRequested();
+        std::vector<Stroke> strokes;
+        for (; sprite != sprites.end(); ++sprite) {
+            if (const auto stroke = strokeFor(*sprite)) strokes.push_back(*stroke);
         }
-        const PixelBox box = pixelsOf(box_);
-        for (int y = box.y; y < box.y + box.height; ++y) std::fill_n(&image_.at(box.x, y), box.width, black);
-        std::for_each(first, sprites.end(), [this](const Sprite& sprite) { paint(sprite); });
+        return strokes;
     }
 
 private:
-    const Texture& textureFor(const Sprite& sprite) {
-        const double area = std::abs((stageToImage_ * sprite.brush.toStage).determinant());
-        return pictures_.textureFor(sprite, std::sqrt(area));
-    }
-
-    bool hidesAllBeneath(const Sprite& sprite) { return spansTheBox(sprite) && textureFor(sprite).opaque; }
-
     bool spansTheBox(const Sprite& sprite) const {
         const Brush& brush = sprite.brush;
         return brush.alpha >= 1 && !brush.halo && upright(brush.toStage) &&
                rounded(stageToImage_(reachOf(sprite))).contains(box_);
     }
 
-    void paint(const Sprite& sprite) {
+    Rect boxOf(const Sprite& sprite) const {
         const Rect reach = stageToImage_(reachOf(sprite));
-        // An upright picture ends sharply on whole pixels, so that neighbours meet without a seam.
-        const bool sharpEdged = upright(sprite.brush.toStage) && !sprite.source && !sprite.brush.halo;
-        const PixelBox box = pixelsOf(rounded(sharpEdged ? reach : reach.grown(1.5)).intersection(box_));
-        if (box.empty()) return;
-        const Texture& texture = textureFor(sprite);
-        if (texture.image.pixels.empty()) return;
+        return rounded(sharpEdged(sprite) ? reach : reach.grown(1.5)).intersection(box_);
+    }
+
+    std::optional<Stroke> strokeFor(const Sprite& sprite) {
+        const Rect box = boxOf(sprite);
+        if (box.empty()) return std::nullopt;
+        const Matrix toImage = stageToImage_ * sprite.brush.toStage;
+        const Texture& texture = pictures_.textureFor(sprite, std::sqrt(std::abs(toImage.determinant())));
+        if (texture.image.pixels.empty()) return std::nullopt;
 
         const Rect texels{0, 0, 1.0 * texture.image.width, 1.0 * texture.image.height};
         const Rect covered = Matrix::stretching({0, 0, 1, 1}, sprite.bounds)(texture.extent);
-        const Matrix back =
-            (stageToImage_ * sprite.brush.toStage * Matrix::stretching(texels, covered)).inverse();
+        const Matrix back = (toImage * Matrix::stretching(texels, covered)).inverse();
         const pixman_f_transform exact{{{back.a, back.c, back.tx}, {back.b, back.d, back.ty}, {0, 0, 1}}};
-        pixman_transform transform;
-        if (pixman_transform_from_pixman_f_transform(&transform, &exact) == 0) return;
-
-        const Surface picture = surfaceOf(texture.image);
-        pixman_image_set_transform(picture.get(), &transform);
-        pixman_image_set_filter(picture.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
-        pixman_image_set_repeat(picture.get(), sharpEdged ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-
-        const double alpha = sprite.brush.alpha;
-        if (const auto colour = sprite.brush.halo ? sprite.brush.halo->colour : sprite.colour) {
-            blend(PIXMAN_OP_OVER, solid(*colour, alpha).get(), picture.get(), box);
-        } else if (alpha < 1) {
-            blend(PIXMAN_OP_OVER, picture.get(), solid(0, alpha).get(), box);
-        } else {
-            blend(texture.opaque && sharpEdged ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, picture.get(), nullptr, box);
-        }
+        pixman_transform toTexels;
+        if (pixman_transform_from_pixman_f_transform(&toTexels, &exact) == 0) return std::nullopt;
+        return Stroke{&sprite, &texture, toTexels, box};
     }
 
-    void blend(pixman_op_t how, pixman_image_t* source, pixman_image_t* mask, const PixelBox& box) {
-        pixman_image_composite32(how, source, mask, target_.get(), box.x, box.y, box.x, box.y, box.x, box.y,
-                                 box.width, box.height);
-    }
-
-    Image& image_;
-    Surface target_;
     PictureCache& pictures_;
     Matrix stageToImage_;
     Rect box_;
 };
+
+// A band is small enough to stay in a core's cache while stroke after stroke goes over it, and the cores
+// share the bands out.
+void paintInBands(Image& image, const Rect& box, std::span<const Stroke> strokes) {
+    constexpr double pixelsInABand = 100'000;
+    constexpr std::size_t mostThreads = 4;  // starting more costs what they would save
+    const double height = std::ceil(pixelsInABand / box.width);
+    const auto paintBand = [&](std::size_t index) {
+        const Rect band =
+            Rect{box.x, box.y + height * static_cast<double>(index), box.width, height}.intersection(box);
+        const auto [x, y, columns, rows] = pixelsOf(band);
+        pixman_fill(image.pixels.data(), image.width, 32, x, y, columns, rows, black);
+        const Surface target = surfaceOf(image);
+        for (const Stroke& stroke : strokes) stroke.paint(target.get(), band);
+    };
+    inParallel(static_cast<std::size_t>(std::ceil(box.height / height)), paintBand, mostThreads);
+}
 
 }  // namespace
 
@@ -184,7 +210,7 @@ PixelBox Painter::paint(Stage& stage, int width, int height) {
     painted_ = std::move(screen.sprites);
     if (box.empty()) return {};
 
-    Painting(image_, *pictures_, stageToImage, box).paint(painted_);
+    paintInBands(image_, box, Planner(*pictures_, stageToImage, box).strokesFor(painted_));
     pictures_->trim();
     return pixelsOf(box);
 }

@@ -10,7 +10,8 @@
 namespace zandrel {
 namespace {
 
-constexpr std::size_t budget = std::size_t{48} << 20U;  // eight pictures that fill the stage
+constexpr std::size_t budget = std::size_t{32} << 20U;  // a room, a few close-ups and the panels
+constexpr std::size_t mostThreads = 4;
 constexpr int mostHalvings = 6;
 constexpr double largestPart = 1024;
 // Bilinear scaling reads two pixels each way; shrunk by much more than that, a picture would shimmer.
@@ -35,30 +36,21 @@ Texture derived(const Texture& from, Image image, const Rect& box, bool opaque) 
     return {std::move(image), Matrix::stretching(whole, from.extent)(box), opaque};
 }
 
-Texture decoded(const Bytes& file) {
-    Texture texture{decodeWebp(file)};
-    texture.opaque = !texture.image.pixels.empty() && isOpaqueWebp(file);
-    return texture;
-}
-
 }  // namespace
 
-void PictureCache::prepare(const std::vector<const Sprite*>& sprites) {
-    struct Job {
-        Texture* texture;
-        Bytes file;
-    };
-    std::vector<Job> jobs;
-    for (const Sprite* sprite : sprites) {
-        const auto [entry, isNew] = entries_.try_emplace({sprite->package.get(), std::string(sprite->file)},
-                                                         Entry{{}, sprite->package, round_});
-        if (isNew)
-            jobs.push_back({&entry->second.texture, sprite->package->read(sprite->file).value_or(Bytes{})});
-    }
+const Texture& PictureCache::request(const Sprite& sprite) {
+    return lookUp({sprite.package.get(), std::string(sprite.file)}, sprite.package);
+}
+
+void PictureCache::decodeRequested() {
+    std::vector<Undecoded> jobs = std::exchange(undecoded_, {});
     // The largest first, so that the rest are done by the time it is.
-    std::ranges::sort(jobs, std::greater{}, [](const Job& job) { return job.file.size(); });
-    inParallel(jobs.size(), [&](std::size_t index) { *jobs[index].texture = decoded(jobs[index].file); });
-    for (const Job& job : jobs) bytes_ += bytesOf(*job.texture);
+    std::ranges::sort(jobs, std::greater{}, [](const Undecoded& job) { return bytesOf(*job.texture); });
+    const auto decode = [&](std::size_t index) {
+        auto& [texture, file] = jobs[index];
+        if (!decodeWebpInto(texture->image, file)) *texture = {};
+    };
+    inParallel(jobs.size(), decode, mostThreads);
 }
 
 const Texture& PictureCache::textureFor(const Sprite& sprite, double pixelsPerUnit) {
@@ -84,17 +76,24 @@ const Texture& PictureCache::lookUp(const Key& key, const std::shared_ptr<const 
     auto found = entries_.find(key);
     // A new package may have taken the address of one that is gone.
     if (found != entries_.end() && found->second.package.expired())
-        drop(std::exchange(found, entries_.end()));
-    if (found == entries_.end()) {
-        found = entries_.emplace(key, Entry{make(key, package), package}).first;
-        bytes_ += bytesOf(found->second.texture);
+        entries_.erase(std::exchange(found, entries_.end()));
+    if (found == entries_.end() && key == Key{key.package, key.file}) {
+        Bytes file = package->read(key.file).value_or(Bytes{});
+        // Not left to the decoding threads: each has a heap of its own, which would grow as large as the
+        // cache.
+        found =
+            entries_.emplace(key, Entry{{.image = imageForWebp(file), .opaque = isOpaqueWebp(file)}, package})
+                .first;
+        undecoded_.push_back({&found->second.texture, std::move(file)});
+    } else if (found == entries_.end()) {
+        found = entries_.emplace(key, Entry{derive(key, package), package}).first;
     }
     found->second.lastUse = round_;
     return found->second.texture;
 }
 
 // Each texture is made from the next plainer one.
-Texture PictureCache::make(Key key, const std::shared_ptr<const Package>& package) {
+Texture PictureCache::derive(Key key, const std::shared_ptr<const Package>& package) {
     if (const int radius = std::exchange(key.haloRadius, 0)) {
         const auto makeHalo = std::exchange(key.innerHalo, false) ? innerHaloOf : haloOf;
         const Texture& from = lookUp(key, package);
@@ -108,27 +107,24 @@ Texture PictureCache::make(Key key, const std::shared_ptr<const Package>& packag
         const Rect box{0, 0, 2.0 * half.width, 2.0 * half.height};
         return derived(from, std::move(half), box, from.opaque);
     }
-    if (const auto [x, y, width, height] = std::exchange(key.part, {}); width > 0) {
-        return {cropped(lookUp(key, package).image, {x, y, width, height})};
-    }
-    return decoded(package->read(key.file).value_or(Bytes{}));
+    const auto [x, y, width, height] = std::exchange(key.part, {});
+    return {cropped(lookUp(key, package).image, {x, y, width, height})};
 }
 
-void PictureCache::drop(std::map<Key, Entry>::iterator entry) {
-    bytes_ -= bytesOf(entry->second.texture);
-    entries_.erase(entry);
+std::size_t PictureCache::bytes() const {
+    std::size_t sum = 0;
+    for (const auto& [key, entry] : entries_) sum += bytesOf(entry.texture);
+    return sum;
 }
 
 void PictureCache::trim() {
-    for (auto entry = entries_.begin(); entry != entries_.end();) {
-        const auto present = entry++;
-        if (present->second.package.expired()) drop(present);
-    }
-    while (bytes_ > budget) {
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.package.expired(); });
+    for (std::size_t held = bytes(); held > budget;) {
         const auto oldest =
             std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUse; });
         if (oldest->second.lastUse == round_) break;
-        drop(oldest);
+        held -= bytesOf(oldest->second.texture);
+        entries_.erase(oldest);
     }
     ++round_;
 }

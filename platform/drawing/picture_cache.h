@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/bytes.h"
 #include "platform/drawing/image.h"
 #include "platform/timeline/canvas.h"
 
@@ -20,14 +21,17 @@ struct Texture {
 
 class PictureCache {
 public:
-    // Decodes those of the pictures that are not at hand, side by side.
-    void prepare(const std::vector<const Sprite*>& sprites);
-    // `pixelsPerUnit` is how large the sprite's own coordinates come out. Good until the next trim.
+    // The sprite's whole picture. One that is not at hand has its size and opacity, but no pixels that
+    // may be read, until decodeRequested has decoded all such side by side.
+    const Texture& request(const Sprite& sprite);
+    void decodeRequested();
+    // For a sprite whose picture was requested and decoded. `pixelsPerUnit` is how large the sprite's own
+    // coordinates come out. Good until the next trim.
     const Texture& textureFor(const Sprite& sprite, double pixelsPerUnit);
 
     // Drops the pictures of packages that are gone, then the longest unused while over the budget.
     void trim();
-    std::size_t bytes() const { return bytes_; }
+    std::size_t bytes() const;
 
 private:
     struct Key {
@@ -45,13 +49,16 @@ private:
         std::weak_ptr<const Package> package;
         unsigned lastUse = 0;
     };
+    struct Undecoded {
+        Texture* texture;
+        Bytes file;
+    };
 
     const Texture& lookUp(const Key& key, const std::shared_ptr<const Package>& package);
-    Texture make(Key key, const std::shared_ptr<const Package>& package);
-    void drop(std::map<Key, Entry>::iterator entry);
+    Texture derive(Key key, const std::shared_ptr<const Package>& package);
 
     std::map<Key, Entry> entries_;
-    std::size_t bytes_ = 0;
+    std::vector<Undecoded> undecoded_;
     unsigned round_ = 0;  // counts trims
 };
 

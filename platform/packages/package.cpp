@@ -9,9 +9,11 @@
 
 namespace zandrel {
 
-// A zip that is read from memory.
+// A zip that is read from memory, or from a file as its entries are needed.
 class Package::Archive {
 public:
+    explicit Archive(const std::filesystem::path& file)
+        : zip_(zip_open(file.c_str(), ZIP_RDONLY, nullptr), zip_discard) {}
     explicit Archive(Bytes content) : content_(std::move(content)) {
         zip_source_t* source = zip_source_buffer_create(content_.data(), content_.size(), 0, nullptr);
         if (source == nullptr) return;
@@ -50,7 +52,14 @@ Package::Package(std::unique_ptr<Archive> archive, Description description)
 Package::~Package() = default;
 
 std::shared_ptr<const Package> Package::open(Bytes archive) {
-    auto zip = std::make_unique<Archive>(std::move(archive));
+    return from(std::make_unique<Archive>(std::move(archive)));
+}
+
+std::shared_ptr<const Package> Package::openFile(const std::filesystem::path& file) {
+    return from(std::make_unique<Archive>(file));
+}
+
+std::shared_ptr<const Package> Package::from(std::unique_ptr<Archive> zip) {
     const auto text = zip->read(std::string(descriptionEntry));
     if (!text) return nullptr;
     auto description = decodeDescription({reinterpret_cast<const char*>(text->data()), text->size()});

@@ -1,6 +1,7 @@
 // An opened art package: a zip of one timeline description, its pictures and its sounds.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -16,6 +17,8 @@ class Package {
 public:
     // Null for anything that is not a well-formed package.
     static std::shared_ptr<const Package> open(Bytes archive);
+    // The same for a file, which is kept open instead of being held in memory.
+    static std::shared_ptr<const Package> openFile(const std::filesystem::path& file);
     // A package of clips alone, without pictures or sounds.
     static std::shared_ptr<const Package> of(Description description);
 
@@ -31,6 +34,7 @@ private:
     class Archive;
 
     Package(std::unique_ptr<Archive> archive, Description description);
+    static std::shared_ptr<const Package> from(std::unique_ptr<Archive> zip);
 
     std::unique_ptr<Archive> archive_;
     Description description_;

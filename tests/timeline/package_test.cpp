@@ -182,7 +182,8 @@ TEST(PictureCache, DropsWhatIsOverItsBudgetOrOutlivesItsPackage) {
 
     PictureCache cache;
     for (const auto& [name, content] : entries) {
-        cache.textureFor({.package = package, .file = name, .bounds = stageBounds}, 2);
+        cache.request({.package = package, .file = name, .bounds = stageBounds});
+        cache.decodeRequested();
         cache.trim();
     }
     EXPECT_GT(cache.bytes(), 0);
