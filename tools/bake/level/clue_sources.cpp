@@ -62,6 +62,21 @@ private:
     std::set<std::string> views_;
 };
 
+// What a source hands out to be examined comes later still, so it may carry the clue as well.
+std::set<std::string> withExaminedRewards(std::set<std::string> views, const LevelRules& rules) {
+    std::set<int> rewards;
+    for (const PuzzleClip& clip : rules.clips) {
+        if (!views.contains(clip.view)) continue;
+        for (const FrameScript& script : clip.scripts)
+            forEachStep(script.steps, [&](const Step& step) {
+                if (const auto* offer = std::get_if<Offer>(&step.action)) rewards.insert(offer->item);
+            });
+    }
+    for (const ExamineItem& examined : rules.examineItems)
+        if (rewards.contains(examined.item)) views.insert(examined.view);
+    return views;
+}
+
 }  // namespace
 
 std::set<std::string> clueSources(const ClipStage& stage, const LevelRules& rules) {
@@ -70,7 +85,7 @@ std::set<std::string> clueSources(const ClipStage& stage, const LevelRules& rule
     if (const auto* buttons = stage.is<ButtonSequence>()) tracer.trace(buttons->listen);
     if (const auto* machine = stage.is<ClipMachine>())
         for (const Key& key : machine->rules->keys()) tracer.trace(key);
-    return tracer.views();
+    return withExaminedRewards(tracer.views(), rules);
 }
 
 }  // namespace zandrel::bake
