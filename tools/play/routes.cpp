@@ -84,7 +84,9 @@ private:
         }
     }
     void run(const SetKey& step, const PuzzleClip* /*clip*/) { changed_[step.key.name] = step.value; }
-    void run(const ViewChain& step, const PuzzleClip* /*clip*/) { forwardsTo_ = step.label; }
+    void run(const ViewChain& step, const PuzzleClip* /*clip*/) {
+        if (step.label != view_.label) forwardsTo_ = step.label;
+    }
     void run(const auto& /*otherStep*/, const PuzzleClip* /*clip*/) {}
 
     const Device& device_;
