@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 #include "tools/bake/kit/grid.h"
 
@@ -50,6 +51,14 @@ Rect sliceOf(Rect box, std::size_t index, std::size_t count) {
     (sideBySide ? box.width : box.height) /= static_cast<double>(count);
     (sideBySide ? box.x : box.y) += (sideBySide ? box.width : box.height) * static_cast<double>(index);
     return box;
+}
+
+// What the moving ones among these parts cover while the prop is closed.
+Rect lidsOver(std::span<const Prop::Part> parts) {
+    Prop lids;
+    std::ranges::copy_if(parts, std::back_inserter(lids.parts),
+                         [](const Prop::Part& part) { return part.motion.has_value(); });
+    return lids.closed().extent();
 }
 
 // A card is wider than high, whatever it lies in.
@@ -266,37 +275,35 @@ Figures Subject::looseItems() const {
     return figures;
 }
 
+// What has outgrown the inside is painted over the whole prop, or the frame and the open lid would cut it.
+bool Subject::outgrowsInside(const Nest& nest) {
+    const Rect inside = nest.place(nest.prop.anchor("inside")->box);
+    const auto outgrows = [&](const auto& thing) {
+        return !inside.grown(inside.width * 0.04).contains(thing.box);
+    };
+    return std::ranges::any_of(nest.rewards, outgrows) ||
+           std::ranges::any_of(nest.clues, [&](const Clue& clue) { return clue.onCard && outgrows(clue); });
+}
+
 Figures Subject::figuresOf(std::size_t index) const {
     const Nest& nest = nests_[index];
     Figures figures;
     Figures onTop;
     for (auto part = nest.prop.parts.begin(); part != nest.prop.parts.end(); ++part) {
-        // What a lid still covers is there as it opens; what lies in front of everything comes last.
-        const bool covered = std::any_of(part + 1, nest.prop.parts.end(),
-                                         [](const Prop::Part& p) { return p.motion.has_value(); });
-        const Window reveal =
-            (covered ? Window{0, 0.3} : Window{0.55, 1}).within(openingWindow(nest.opensAt));
         Figures members;
         for (const auto& layer : part->layers) {
             if (const auto* drawing = std::get_if<Drawing>(&layer)) {
                 members.push_back({drawing->transformed(nest.place)});
                 continue;
             }
-            // What has outgrown the inside would be cut by the frame and the open lid.
+            // What a lid still hides is there as it opens; anything else comes once it is open.
             const Anchor& anchor = std::get<Anchor>(layer);
-            Figures held = onAnchor(index, anchor.name, reveal);
-            const Rect room = nest.place(anchor.box);
-            const auto outgrows = [&](const auto& thing) {
-                return !room.grown(room.width * 0.04).contains(thing.box);
-            };
-            const bool lifted =
-                anchor.name == "inside" &&
-                (std::ranges::any_of(nest.rewards, outgrows) ||
-                 std::ranges::any_of(nest.clues, [&](const Clue& c) { return c.onCard && outgrows(c); }));
-            if (lifted)
-                onTop = onAnchor(index, anchor.name, Window{0.55, 1}.within(openingWindow(nest.opensAt)));
-            else
-                append(members, std::move(held));
+            const bool lifted = anchor.name == "inside" && outgrowsInside(nest);
+            const bool hidden =
+                !lifted && lidsOver({part + 1, nest.prop.parts.end()}).grown(2).contains(anchor.box);
+            const Window reveal =
+                (hidden ? Window{0, 0.3} : Window{0.55, 1}).within(openingWindow(nest.opensAt));
+            append(lifted ? onTop : members, onAnchor(index, anchor.name, reveal));
         }
         if (!part->motion) {
             append(figures, std::move(members));

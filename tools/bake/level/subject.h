@@ -69,6 +69,7 @@ private:
     void addClues(Nest& nest);
     void arrangeShelf(Nest& nest, double zoom, const Rect& visible);
 
+    static bool outgrowsInside(const Nest& nest);
     Figures figuresOf(std::size_t index) const;
     Figures onAnchor(std::size_t index, const std::string& anchor, Window reveal) const;
     Figures mechanismFigures(const Nest& nest, int stage) const;
