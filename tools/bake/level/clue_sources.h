@@ -9,6 +9,7 @@
 namespace zandrel::bake {
 
 // The views in which the keys are set that let this stage's lock be worked, through any derived flags.
+// The examine views of their rewards count too.
 std::set<std::string> clueSources(const ClipStage& stage, const LevelRules& rules);
 
 }  // namespace zandrel::bake
