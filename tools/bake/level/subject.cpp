@@ -45,6 +45,17 @@ ClueSurface surfaceOf(const Prop& prop, const Matrix& place) {
     return surface;
 }
 
+// A clue is painted after all that any of its signs lie on.
+std::string topmostClueAnchor(const Prop& prop) {
+    std::string name;
+    for (const Prop::Part& part : prop.parts)
+        for (const auto& layer : part.layers)
+            if (const auto* anchor = std::get_if<Anchor>(&layer);
+                anchor && (anchor->name == "clue" || anchor->name.starts_with("spot")))
+                name = anchor->name;
+    return name;
+}
+
 // One of `count` equal slices, cut across the longer side.
 Rect sliceOf(Rect box, std::size_t index, std::size_t count) {
     const bool sideBySide = box.width > 2.4 * box.height;
@@ -331,7 +342,7 @@ Figures Subject::onAnchor(std::size_t index, const std::string& anchor, Window r
     if (anchor == "inside" && index + 1 < nests_.size())
         append(figures, revealed(nest.opensAt, figuresOf(index + 1)));
     for (const Clue& clue : nest.clues) {
-        if (anchor != (clue.onCard ? "inside" : "clue")) continue;
+        if (anchor != (clue.onCard ? "inside" : topmostClueAnchor(nest.prop))) continue;
         append(figures,
                revealed(clue.always ? -1 : nest.opensAt, {{clue.art.bare},
                                                           {clue.art.secret, Figure::Seen::upClose},
