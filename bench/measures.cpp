@@ -4,10 +4,10 @@
 #include <webp/decode.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <ranges>
 
 #include "platform/desktop/mixer_sound.h"
 #include "platform/desktop/window.h"
@@ -43,10 +43,10 @@ public:
     }
     std::string count() const { return std::to_string(best_.size()); }
     double percentile(double share) const {
-        const auto all = std::views::values(best_);
-        std::vector<double> times(all.begin(), all.end());
+        std::vector<double> times;
+        for (const auto& [which, time] : best_) times.push_back(time);
         std::ranges::sort(times);
-        return times.at(static_cast<std::size_t>(share * static_cast<double>(times.size() - 1) + 0.5));
+        return times.at(std::lround(share * static_cast<double>(times.size() - 1)));
     }
 
 private:
@@ -79,6 +79,7 @@ void timeDecoding(const std::vector<Bytes>& pictures, Timings& timings) {
     }
 }
 
+// A room, a close-up or an examined item.
 bool isView(const std::string& label) {
     return label.starts_with("main") || label.starts_with("zoom") || label.starts_with("iner");
 }
@@ -95,7 +96,9 @@ void timeTour(const Tour& tour, const fs::path& storage, Timings& taps, Timings&
         });
         const std::string to = replay.view();
         if (from.empty() && !to.empty()) entries.add(index, time);
-        if (isView(from) && to != from && to.starts_with("zoom")) taps.add(index, time);
+        // The way back from a close-up is left out: its room is still decoded, and would flatter the figure.
+        const bool goesBack = !from.starts_with("main") && to.starts_with("main");
+        if (to != from && isView(from) && isView(to) && !goesBack) taps.add(index, time);
     }
     replay.checkFinished();
 }
@@ -125,7 +128,7 @@ void measureAnswers(const Tour& tour, const fs::path& storage) {
            "ms");
     report("  (decoding a level's 1472x960 backdrop, median of " + backdrop.count() + ")",
            backdrop.percentile(0.5), "ms");
-    report("tap on a hotspot to the finished picture, 95th percentile of " + taps.count(),
+    report("tap into a view to the finished picture, 95th percentile of " + taps.count(),
            taps.percentile(0.95), "ms", 1.5 * yardstick);
     report("  (median)", taps.percentile(0.5), "ms");
     report("entering a level, check included, slowest of " + entries.count(), entries.percentile(1), "ms",
@@ -151,11 +154,15 @@ void measureMemory(const Tour& tour, const fs::path& storage) {
     }
     replay.checkFinished();
 
-    const auto all = std::views::values(peaks);
-    const double early = std::ranges::max(all | std::views::take(5));
+    double early = 0;
+    double most = 0;
+    for (int count = 0; const auto& [level, peak] : peaks) {
+        most = std::max(most, peak);
+        if (++count <= 5) early = most;
+    }
     report("resident memory with window and sound, peak in the first five levels", early, "MB", 150);
-    report("resident memory, peak in all " + std::to_string(peaks.size()) + " levels", std::ranges::max(all),
-           "MB", std::min(1.1 * early, 150.0));
+    report("resident memory, peak in all " + std::to_string(peaks.size()) + " levels", most, "MB",
+           std::min(1.1 * early, 150.0));
 }
 
 void measurePackages() {

@@ -8,7 +8,7 @@
 namespace zandrel {
 namespace {
 
-// The pictures hold no more detail than this; a larger window has the painting stretched.
+// The pictures hold no more detail than this; a graphics driver stretches it over a larger window.
 constexpr SDL_Point largestPainting{1920, 1200};
 
 SDL_Window* openWindow(bool fullScreen) {
@@ -26,16 +26,10 @@ SDL_Window* openWindow(bool fullScreen) {
     return window;
 }
 
-// The graphics driver is only of use for stretching. Where X11 can take the painting as it is, leaving
-// the driver unloaded saves more memory than the whole game needs.
+// X11 takes the painting as it is, and leaving the graphics driver unloaded saves as much memory as the
+// whole game needs.
 bool canDoWithoutGraphicsDriver() {
-    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return false;
-    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
-        SDL_Rect screen{};
-        SDL_GetDisplayBounds(display, &screen);
-        if (screen.w > largestPainting.x || screen.h > largestPainting.y) return false;
-    }
-    return true;
+    return std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
 }
 
 int pitchOf(const Image& image) {

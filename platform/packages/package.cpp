@@ -1,9 +1,10 @@
 #include "platform/packages/package.h"
 
-#include <sodium.h>
+#include <openssl/sha.h>
 #include <zip.h>
 
 #include <array>
+#include <stdexcept>
 
 #include "platform/packages/description_json.h"
 
@@ -75,11 +76,15 @@ std::optional<Bytes> Package::read(std::string_view entry) const {
     return archive_ ? archive_->read(std::string(entry)) : std::nullopt;
 }
 
+// OpenSSL uses the processor's SHA instructions, which matters at every entry into a level.
 std::string digestOf(std::span<const std::uint8_t> content) {
-    std::array<unsigned char, crypto_hash_sha256_BYTES> digest{};
-    crypto_hash_sha256(digest.data(), content.data(), content.size());
-    std::array<char, 2 * digest.size() + 1> text{};
-    return sodium_bin2hex(text.data(), text.size(), digest.data(), digest.size());
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    if (SHA256(content.data(), content.size(), digest.data()) == nullptr)
+        throw std::runtime_error("SHA-256 is not available");
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::string text;
+    for (const unsigned byte : digest) text += {digits[byte / 16], digits[byte % 16]};
+    return text;
 }
 
 }  // namespace zandrel
