@@ -21,7 +21,7 @@ LevelRules tolvar6() {
         closeUp("zoom6", "main1").severalDrops({item(2), item(3)}).gate(board).gives(item(4)),
         closeUp("zoom7", "main2").opensOnDrop(item(4)).leadsTo("main3"),
 
-        // The two pieces mend the firing lock: the cannon goes off and bursts a keg.
+        // The two pieces work the firing lock: the cannon goes off and bursts a keg.
         closeUp("zoom8", "main3").opensOnTap().gives(item(5)),
         closeUp("zoom9", "main3").holds(item(6)),
         closeUp("zoom10", "main3").opensOnDrop(item(5)).then(30).opensOnTap().then(38).opensOnDrop(item(6))
