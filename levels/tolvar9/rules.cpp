@@ -16,7 +16,7 @@ LevelRules tolvar9() {
         closeUp("zoom2", "main1").dialLock({2, 3, 3, 2, 4, 4}, puzzlein(1)).usesUp(item(1)).gives(item(2)),
         closeUp("zoom3", "main1").opensOnDrop(item(2)).leadsTo("main2"),
 
-        // Three finds from the keeper's room open the board below, whose prize frees the crowbar.
+        // Three finds from the keeper's room open the board below, whose prize frees the knife.
         closeUp("zoom4", "main2").opensOnTap().gives(item(3)),
         closeUp("zoom5", "main2").seen().until(puzzle(6) >= 1),
         closeUp("zoom6", "main2").dialLock({4, 6, 2, 3}, puzzle(5)).gives(item(4)),
