@@ -16,7 +16,7 @@ LevelRules tolvar10() {
         .blank = 7});
 
     return level(10, {
-        // The case tied to the scissors holds a brush, which finds the key to the hammer.
+        // The case of the scissors holds a brush, which finds the key to the hammer.
         closeUp("zoom1", "main1").holds(item(1)),
         closeUp("zoom2", "main2").opensOnTap().gives(item(2)),
         examine("iner1", item(1)).opensOnDrop(item(2)).gives(item(15)).usedUpOnceEmptied(),

@@ -37,7 +37,7 @@ LevelRules tolvar11() {
             .atEnd({when(on("zoom11"), {inputOff(), enter("zoom12")})}).until(puzzle(51) >= 1),
         closeUp("zoom12", "main2").opensItself(puzzle(51) >= 1).gives(item(8)).gives(item(9), puzzle(25)),
 
-        // A carving and a locket share the code that leads to two more offerings.
+        // A carving and a medallion share the code that leads to two more offerings.
         closeUp("zoom13", "main2").seen().until(puzzle(15) >= 1),
         closeUp("zoom14", "main1").holds(item(10)),
         examine("iner3", item(10)).opensOnTap(),

@@ -39,7 +39,7 @@ LevelRules tolvar12() {
         closeUp("zoom15", "main3").opensOnDrop(item(8)).gate(board).gives(item(9)),
         closeUp("zoom16", "main3").opensOnDrop(item(9)).leadsTo("main4"),
 
-        // One symbol wins a puzzle box, another shows the order of its buttons.
+        // One symbol wins a starfish casket, another shows the order of its buttons.
         closeUp("zoom17", "main4").holds(item(10)),
         closeUp("zoom18", "main4").opensOnTap().then(7).opensOnDrop(item(10)).gives(item(11)),
         closeUp("zoom19", "main4").holds(item(12)),
@@ -47,7 +47,7 @@ LevelRules tolvar12() {
         examine("iner3", item(11)).buttonSequence(4, {3, 2, 4, 1}, hit(12))
             .gives(item(16)).usedUpOnceEmptied(),
 
-        // The scroll in the box leads to the screwdriver that opens the way up.
+        // The scroll in the casket leads to the screwdriver that opens the way up.
         examine("iner4", item(16)).opensOnTap(),
         closeUp("zoom21", "main4").dialLock({4, 2, 6, 5}, puzzlein(4)).usesUp(item(16)).gives(item(13)),
         closeUp("zoom22", "main2").opensOnDrop(item(13)).gives(item(14)),

@@ -38,7 +38,7 @@ LevelRules tolvar13() {
         closeUp("zoom17", "main2").buttonSequence(9, {7, 5, 4, 2, 6, 8}, puzzlein(4))
             .usesUp(item(17)).gives(item(13)),
 
-        // The pick digs out a puzzle box, and the heart of the cave in it opens the way out.
+        // The pick digs out a casket, and the heart of the cave in it opens the way out.
         closeUp("zoom18", "main4").holds(item(14)),
         examine("iner5", item(14)).opensOnDrop(item(13)).gives(item(18)).usedUpOnceEmptied(),
         closeUp("zoom19", "main4").opensOnDrop(item(18)).gives(item(15)),
