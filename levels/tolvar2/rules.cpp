@@ -1,4 +1,4 @@
-// Level 2.
+// Level 2, the parlour.
 #include "puzzles/keyboard_word.h"
 #include "puzzles/pair_match.h"
 #include "runtime/shapes.h"
