@@ -1,4 +1,4 @@
-// Level 4.
+// Level 4, the music room.
 #include "puzzles/select_two_swap.h"
 #include "runtime/shapes.h"
 
