@@ -148,6 +148,8 @@ void Locks::add(const ClipPlan& clip, int stage, const Table& table, const Palet
         static_cast<int>((locks_.size() + 5 * static_cast<std::size_t>(level)) % emblems.size()) + 1;
     const int emblem = table.integer("emblem", usual);
     if (emblem < 1 || emblem > std::ssize(emblems)) table.fail("emblem", "there is no such emblem");
+    if (!emblemsTaken_.insert(emblem).second)
+        table.fail("another lock bears the same emblem; choose one with `emblem`");
     lock.emblem = medallion(emblems[emblem - 1], palette);
 
     if (const auto* dials = rule.is<DialLock>()) {

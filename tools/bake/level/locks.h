@@ -2,6 +2,7 @@
 #pragma once
 
 #include <list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,7 @@ public:
 
 private:
     std::list<Lock> locks_;
+    std::set<int> emblemsTaken_;
 };
 
 }  // namespace zandrel::bake
