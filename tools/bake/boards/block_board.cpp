@@ -56,19 +56,22 @@ public:
     }
 
 private:
+    // A socket sunk into the floor, which the target block's emblem names: a place to go, not a piece.
     Drawing goal() const {
         const Rect box = Puzzle::boxOf(puzzle_.goal);
-        return flatBox(box, 4, metal_, 0.35)
-            .add(halo(box.centre(), 38, "#ffd977", 0.9))
-            .add(outline(box.grown(-2), 4, "#ffe9a8", 2))
-            .add(art_.mark(1, 34), Matrix::translation(box.centre()))
+        return recess(box.grown(-1), 5, "#120f12", 3)
+            .add(halo(box.centre(), 30, "#ffd977", 0.45))
+            .add(outline(box.grown(-5), 4, "#ffe9a8", 2, 0.8))
+            .add(art_.mark(1, 30), Matrix::translation(box.centre()))
             .add(goalPointer(box));
     }
 
-    // On the rim, so that the goal can be found while a block covers it.
+    // On the rim, so that the goal can be found while a block covers it: the emblem, and an arrow inwards.
     Drawing goalPointer(const Rect& box) const {
         const Point at{floor().right() + trayRim + 3, box.centre().y};
-        return art_.mark(1, 24).transformed(Matrix::translation(at));
+        return art_.mark(1, 24)
+            .transformed(Matrix::translation(at + Point{0, -22}))
+            .add(arrowhead(at + Point{-9, 6}, at + Point{12, 6}, 18, "#ffe9a8"));
     }
 
     Drawing wall(const Rect& box) const {
