@@ -206,6 +206,7 @@ private:
 
     std::vector<Drawing> signs() const {
         std::vector<Drawing> all;
+        all.reserve(static_cast<std::size_t>(stretch_.count));
         for (int index = 0; index < stretch_.count; ++index)
             all.push_back(faces_.empty() ? padWith(valueAt(index)) : faces_[valueAt(index) - 1]);
         return all;
@@ -335,8 +336,8 @@ Drawing hintOf(const Lock& lock, const Rect& box, Library& library) {
                     facesFor(lock, {}, lock.palette.with("ink", ink), library));
     const Rect area = box.grown(-18);
     std::vector<int> presses = lock.answer;
-    const bool hasLongRun =
-        std::ranges::any_of(presses, [&](int b) { return !std::ranges::search_n(presses, 3, b).empty(); });
+    const bool hasLongRun = std::ranges::any_of(
+        presses, [&](int b) { return std::search_n(presses.begin(), presses.end(), 3, b) != presses.end(); });
     std::ranges::sort(presses);
     const bool repeats = std::ranges::adjacent_find(presses) != presses.end();
     if (lock.kind == Lock::Kind::buttons && hasLongRun)
