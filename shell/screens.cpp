@@ -37,6 +37,7 @@ void Screens::Appstart_loaderbarfun(Clip& bar) {
 }
 
 void Screens::Appstart_last_playbtnfun() {
+    view_.makeClickSound();
     enter("App_play");
     for (const auto* dialog :
          {"mcSetting", "buystoremc", "gift_boxmc", "wait_gift", "coin_level", "coin_puzzle_skip",

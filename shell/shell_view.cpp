@@ -18,7 +18,8 @@ ShellView::~ShellView() {
 }
 
 void ShellView::app_clickplay_sound() {
-    if (profile_.get(PlayerProfile::main_effctsound)) platform_.sound.play(*package_, "uiclick", 1, 1.0);
+    if (app_ui_clksound_ && profile_.get(PlayerProfile::main_effctsound))
+        platform_.sound.play(*package_, "uiclick", 1, 1.0);
 }
 
 void ShellView::withClick(const Action& work) {

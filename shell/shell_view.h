@@ -27,8 +27,9 @@ public:
     // Input off and on, for the whole shell and the level inside it.
     void enablefalse() { setInput(false); }
     void enabletrue() { setInput(true); }
-    // The click, when effects are on.
+    // The click, when effects are on and the title screen has made it; the start screen is silent.
     void app_clickplay_sound();
+    void makeClickSound() { app_ui_clksound_ = true; }
     // What nearly every button does: input off, the click, its work, input on.
     void withClick(const Action& work);
 
@@ -55,6 +56,7 @@ private:
     std::shared_ptr<const Package> package_;
     const PlayerProfile& profile_;
     std::shared_ptr<Clip> root_;
+    bool app_ui_clksound_ = false;  // the click exists
 };
 
 }  // namespace zandrel

@@ -76,6 +76,9 @@ TEST_F(Lifecycle, EventsOnTheStartScreenDoNotBarTheWay) {
     if (shows("popupmc")) tap("popupmc.continu");
     passStartScreen();
     EXPECT_EQ(root().currentLabel(), "App_play");
+    EXPECT_THAT(front.sound().takeNames(), IsEmpty()) << "the click is made by the title screen";
+    tap("mcLang.close_btn");
+    EXPECT_THAT(front.sound().takeNames(), ElementsAre("uiclick"));
 }
 
 TEST_F(Lifecycle, NoTapPassesThroughADialogTheLoadingPanelOrALevel) {
