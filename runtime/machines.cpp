@@ -80,11 +80,12 @@ void Machines::enterSpecialView(const SpecialPuzzle& special) {
 
 void Machines::skipfun(const SpecialPuzzle& special) {
     const auto socket = sockets_.at(special.machine.get());
-    if (socket->machine().showsGoal()) return;
     if (play_.state.flag(SpecialNames(special.view).skipPaid)) {
         socket->puzzle1Solved();
         return;
     }
+    // A solve under way would make the coins paid for nothing; a free skip only gets there sooner.
+    if (socket->machine().showsGoal()) return;
     // The shell may keep the callback for longer than this game lasts.
     play_.host.skipPuzzle([waiting = std::weak_ptr(socket)](bool done) {
         if (const auto alive = waiting.lock(); alive && done) alive->puzzle1Solved();

@@ -92,7 +92,7 @@ TEST_F(Puzzles, ASkipConfirmedAfterTheLevelWasLeftDoesNothing) {
     EXPECT_FALSE(savedRecord().has("puzz61Skip"));
 }
 
-TEST_F(Puzzles, ABoardThatShowsItsGoalOffersNoSkip) {
+TEST_F(Puzzles, ABoardThatShowsItsGoalOffersNoPaidSkipButAFreeOneStillLeadsOn) {
     struct Finished : Machine {
         void deal(Clip& /*board*/) override {}
         bool showsGoal() const override { return true; }
@@ -106,6 +106,18 @@ TEST_F(Puzzles, ABoardThatShowsItsGoalOffersNoSkip) {
     enterSpecialView();
     tap("skip_btn");
     EXPECT_FALSE(host.skip);
+    EXPECT_EQ(view(), "zoom61");
+
+    // Paid for earlier in this level: the skip need not wait for the solve.
+    writeSave("zoom61", {{"puzzle11", 1}});
+    LevelState save(front.storage(), 1);
+    save.setFlag({"puzz61Skip"});
+    save.saveData();
+    continueGame();
+    tap("skip_btn");
+    EXPECT_FALSE(host.skip);
+    EXPECT_EQ(view(), "zoom11");
+    EXPECT_EQ(value("puzzle61"), 1);
 }
 
 TEST_F(Puzzles, ASolveHoldsTheInputForTheRewardUnlessItsPuzzleSaysOtherwise) {
