@@ -1,5 +1,6 @@
 // Picking up, dragging, dropping and examining.
 #include <algorithm>
+#include <filesystem>
 
 #include "tests/runtime/level_fixture.h"
 
@@ -113,6 +114,35 @@ TEST_F(Items, TheExaminedItemStaysHiddenWhileOthersCloseUp) {
     continueGame();
     EXPECT_EQ(view(), "main1");
     EXPECT_THAT(shownItems(), ElementsAre(14));
+}
+
+// Level 4 has several items to examine.
+class ExaminedItems : public LevelTest {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(ZANDREL_PACKAGES_DIR "/packages/Tolvar4.zip"))
+            GTEST_SKIP() << "level 4 is not baked in this build";
+        levelRules = rulesOf(4);
+    }
+};
+
+TEST_F(ExaminedItems, AnotherItemPressedInsideAnExamineViewNeitherOpensNorMoves) {
+    continueAt("main1", {}, {3, 4});
+    front.tap(slotOf(3));
+    settle();
+    ASSERT_EQ(view(), "iner1");
+    const Point home = slotOf(4);
+    front.stage().press(home);
+    front.stage().move(home - Point{200, 0});
+    EXPECT_EQ(slotOf(4), home);
+    front.stage().release(home - Point{200, 0});
+    settle();
+    EXPECT_EQ(view(), "iner1");
+    EXPECT_THAT(shownItems(), ElementsAre(0, 4));
+
+    tap("closeBtn");
+    EXPECT_EQ(view(), "main1");
+    EXPECT_THAT(shownItems(), ElementsAre(3, 4));
 }
 
 TEST_F(Items, SeveralDropsKeepTheirGhostsAndOpenWithTheLast) {

@@ -49,6 +49,39 @@ TEST_F(Lifecycle, TheFileIsWrittenOnEnteringACloseUpAndOnLeavingTheLevel) {
     EXPECT_FALSE(clip("zm3_mc.obj3").visible());
 }
 
+// Only a tap on a hotspot writes the file; the way back and out of an examined item only move.
+TEST_F(Lifecycle, OnlyAHotspotTapSavesAndAnExaminedItemIsNeverTheResumeView) {
+    continueAt("main1", {}, {5});
+    const struct {
+        const char* tapped;
+        const char* reached;
+        const char* saved;
+    } steps[] = {{"zoom5", "zoom5", "zoom5"},
+                 {"downbtn", "main1", "zoom5"},
+                 {"mcContent.mcContainer.i1", "iner1", "zoom5"},
+                 {"closeBtn", "main1", "zoom5"},
+                 {"main2", "main2", "zoom5"},
+                 {"zoom6", "zoom6", "zoom6"}};
+    for (const auto& step : steps) {
+        front.sound().takeNames();
+        tap(step.tapped);
+        EXPECT_EQ(view(), step.reached) << step.tapped;
+        EXPECT_EQ(savedRecord().get("labelname").asString().value_or(""), step.saved) << step.tapped;
+        const bool moves = std::string_view(step.reached) != "iner1";
+        EXPECT_EQ(front.sound().takeNames(), std::vector<std::string>(moves ? 1 : 0, "arrowsnd"))
+            << step.tapped;
+    }
+
+    tap("downbtn");
+    front.tap(slotOf(5));
+    settle();
+    ASSERT_EQ(view(), "iner1");
+    level->saveData();
+    continueGame();
+    EXPECT_EQ(view(), "main2");
+    EXPECT_THAT(shownItems(), ElementsAre(5));
+}
+
 TEST_F(Lifecycle, ForeignKeysAreCarriedAlongUntilPlayDiscardsTheGame) {
     continueAt("main2", {{"fromAnotherBuild", 7}, {"puzzle1", 2}}, {1});
     tap("Home_btn");

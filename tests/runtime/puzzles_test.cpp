@@ -84,6 +84,24 @@ TEST_F(Puzzles, APaidSkipReachesTheFileFirstAndIsNotChargedTwice) {
     EXPECT_EQ(value("puzzle11"), 2);
 }
 
+TEST_F(Puzzles, ResetDealsAgainForFreeAndASolvedBoardIsNeitherDealtNorOffered) {
+    enterSpecialView();
+    tap("puzz61.i5");
+    ASSERT_EQ(clip("puzz61.i5").currentFrame(), 8);
+    tap("reset_btn");
+    EXPECT_EQ(clip("puzz61.i5").currentFrame(), 3);
+    EXPECT_EQ(view(), "zoom61");
+    EXPECT_FALSE(host.skip);
+    EXPECT_FALSE(level->state().flag({"puzz61Skip"}));
+    EXPECT_NE(level->machine(), nullptr);
+
+    continueAt("zoom61", {{"puzzle11", 1}, {"puzzle61", 1}});
+    for (const char* button : {"skip_btn", "reset_btn", "hint_btn"}) EXPECT_FALSE(clip(button).visible());
+    EXPECT_EQ(level->machine(), nullptr);
+    tap("downbtn");
+    EXPECT_EQ(view(), "main2");
+}
+
 TEST_F(Puzzles, ASkipConfirmedAfterTheLevelWasLeftDoesNothing) {
     enterSpecialView();
     tap("skip_btn");
