@@ -121,6 +121,23 @@ TEST_F(Lifecycle, APauseStopsTheClockAndTheMusicUntilTheSoundIsReset) {
     EXPECT_FALSE(front.sound().played().back().stopped);
 }
 
+TEST_F(Lifecycle, MusicSwitchedOffSilencesTheEffectsTooAndReturnsFromItsBeginning) {
+    newGame();
+    tap("zoom3");
+    const auto& played = front.sound().played();
+    ASSERT_THAT(front.sound().takeNames(), ElementsAre("soundBg", "arrowsnd"));
+    EXPECT_EQ(played[0].times, INT32_MAX);
+    EXPECT_EQ(played[1].times, 1);
+
+    host.music = false;
+    level->soundreset();
+    for (const auto& sound : played) EXPECT_TRUE(sound.stopped) << sound.name;
+    host.music = true;
+    level->soundreset();
+    EXPECT_THAT(front.sound().takeNames(), ElementsAre("soundBg"));
+    EXPECT_FALSE(played.back().stopped);
+}
+
 TEST_F(Lifecycle, ThePanelsButtonsReachTheShell) {
     openLevel();
     EXPECT_EQ(host.promotion, 2);

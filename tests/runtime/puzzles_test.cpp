@@ -1,5 +1,10 @@
 // Locks, sequences, hints, the special view, keyboards, clips that open themselves, and echoes.
+#include <map>
+#include <queue>
+
 #include "puzzles/keyboard_word.h"
+#include "puzzles/puzzle_rules.h"
+#include "puzzles/slide_into_blank.h"
 #include "runtime/echoes.h"
 #include "runtime/elements.h"
 #include "runtime/shapes.h"
@@ -7,6 +12,9 @@
 
 namespace zandrel {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Puzzles : public LevelTest {
 protected:
@@ -63,6 +71,85 @@ TEST_F(Puzzles, ARoomsHintMarksTheRemainingHotspotsForASecond) {
     EXPECT_FALSE(clip("hzoom3.mc").visible());
     wait(200);
     EXPECT_FALSE(clip("hzoom4.mc").visible());
+}
+
+// Every arrangement that taps can reach from the deal, each with a shortest way there.
+std::map<Faces, std::vector<int>> reachable(const SlideIntoBlankPuzzle& board) {
+    std::map<Faces, std::vector<int>> ways{{board.start, {}}};
+    std::queue<Faces> waiting({board.start});
+    for (; !waiting.empty(); waiting.pop()) {
+        const Faces& faces = waiting.front();
+        for (int tile = 1; tile <= std::ssize(faces); ++tile) {
+            const int target = board.targetOf(tile, faces);
+            if (target == 0) continue;
+            Faces next = faces;
+            std::swap(next[tile - 1], next[target - 1]);
+            if (ways.contains(next)) continue;
+            ways[next] = ways[faces];
+            ways[next].push_back(tile);
+            waiting.push(next);
+        }
+    }
+    return ways;
+}
+
+TEST_F(Puzzles, TheStudysBoardSlidesOneTileAtATimeAndOnlyAMoveCanSolveIt) {
+    const auto& board = *puzzleIn<SlideIntoBlankPuzzle>(*levelRules.specialPuzzles.at(0).machine);
+    const auto ways = reachable(board);
+    EXPECT_EQ(ways.size(), 40320U);  // every order of the eight pictures
+    ASSERT_TRUE(ways.contains(board.goal));
+    EXPECT_EQ(ways.at(board.goal).size(), 25U);
+
+    const auto faces = [this] {
+        Faces shown;
+        for (int tile = 1; tile <= 8; ++tile)
+            shown.push_back(clip(numbered("puzz61.i", tile)).currentFrame());
+        return shown;
+    };
+    const auto glowing = [this] {
+        std::vector<int> tiles;
+        for (int tile = 1; tile <= 8; ++tile)
+            if (clip(numbered("puzz61.i", tile)).glows()) tiles.push_back(tile);
+        return tiles;
+    };
+    const Faces dealt{7, 6, 5, 4, 3, 2, 1, 8};
+    enterSpecialView();
+    EXPECT_EQ(faces(), dealt);
+    front.sound().takeNames();
+    for (const int tile : {1, 2, 3, 4, 6, 8}) {
+        touch(numbered("puzz61.i", tile));
+        EXPECT_TRUE(inputOn()) << tile;
+        settle();
+        EXPECT_EQ(faces(), dealt) << tile;
+        EXPECT_THAT(glowing(), IsEmpty()) << tile;
+    }
+
+    touch("puzz61.i5");
+    wait(450);
+    EXPECT_FALSE(inputOn());
+    EXPECT_THAT(glowing(), ElementsAre(5));
+    EXPECT_EQ(faces(), dealt);
+    wait(60);
+    EXPECT_TRUE(inputOn());
+    EXPECT_EQ(faces(), (Faces{7, 6, 5, 4, 8, 2, 1, 3}));
+    EXPECT_THAT(glowing(), IsEmpty());
+    EXPECT_THAT(front.sound().takeNames(), IsEmpty());
+
+    tap("reset_btn");
+    EXPECT_EQ(faces(), dealt);
+    tap("puzz61.i7");
+    tap("downbtn");
+    tap("zoom11");
+    ASSERT_EQ(view(), "zoom61");
+    EXPECT_EQ(faces(), dealt);
+
+    for (const int tile : ways.at(board.goal)) {
+        ASSERT_EQ(view(), "zoom61");
+        tap(numbered("puzz61.i", tile));
+    }
+    EXPECT_EQ(view(), "zoom11");
+    EXPECT_EQ(value("puzzle61"), 1);
+    EXPECT_FALSE(savedRecord().has("puzzle61"));
 }
 
 TEST_F(Puzzles, APaidSkipReachesTheFileFirstAndIsNotChargedTwice) {
