@@ -35,6 +35,14 @@ TEST(Killed, TheGameLeavesWholeFilesWheneverItDies) {
             ScriptRunner runner(hand);
             for (;;) runner.runFile(walkthroughFile(1));
         }
+        if (kill == 0) {
+            // A loaded machine can take longer than the whole window to start the game; the first kill waits
+            // for the first profile, so that every later one has an old file to keep.
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!std::filesystem::exists(folder.path() / profileFile) &&
+                   std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(100 + random() % 400));
         ::kill(child, SIGKILL);
         int status = 0;
