@@ -70,12 +70,13 @@ std::set<std::string> picturesOf(const Description& description, const std::stri
     return pictures;
 }
 
-TEST(LevelBake, AnotherAnswerRedrawsTheClueAndTheHintAndNothingElse) {
+// The room draws the clue's own signs, only smaller.
+TEST(LevelBake, AnotherAnswerRedrawsTheClueWhereverItIsSeenAndTheHintAndNothingElse) {
     const Description one = baked(smallLevel({1, 2, 3}), soundScene);
     const Description other = baked(smallLevel({2, 1, 3}), soundScene);
     EXPECT_NE(picturesOf(one, "zoom1"), picturesOf(other, "zoom1"));
     EXPECT_NE(picturesOf(one, "zoom2"), picturesOf(other, "zoom2"));
-    EXPECT_EQ(picturesOf(one, "main1"), picturesOf(other, "main1"));
+    EXPECT_NE(picturesOf(one, "main1"), picturesOf(other, "main1"));
     EXPECT_EQ(picturesOf(one, "zoom3"), picturesOf(other, "zoom3"));
 }
 

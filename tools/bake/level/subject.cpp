@@ -186,7 +186,7 @@ void Subject::addClues(Nest& nest) {
             clue.box = place(backing.body);
         }
         clue.art = drawClue(table, surface, nest.palette, workshop_.locks, workshop_.library);
-        clue.art.bare = card.add(clue.art.bare);
+        clue.art.drawing = card.add(clue.art.drawing);
         for (const Rect& spot : surface.spots) clue.box = clue.box.united(spot);
         nest.clues.push_back(std::move(clue));
     }
@@ -343,10 +343,7 @@ Figures Subject::onAnchor(std::size_t index, const std::string& anchor, Window r
         append(figures, revealed(nest.opensAt, figuresOf(index + 1)));
     for (const Clue& clue : nest.clues) {
         if (anchor != (clue.onCard ? "inside" : topmostClueAnchor(nest.prop))) continue;
-        append(figures,
-               revealed(clue.always ? -1 : nest.opensAt, {{clue.art.bare},
-                                                          {clue.art.secret, Figure::Seen::upClose},
-                                                          {clue.art.standIn, Figure::Seen::fromAfar}}));
+        append(figures, revealed(clue.always ? -1 : nest.opensAt, {{clue.art.drawing}}));
     }
     // Later mechanisms lie beneath earlier ones.
     for (int stage = nest.lastStage; clip_ && stage >= nest.firstStage; --stage)
