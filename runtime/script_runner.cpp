@@ -60,12 +60,11 @@ void ScriptRunner::run(const SetInput& step, const Scope& scope) {
 }
 
 void ScriptRunner::run(const SetVisible& step, const Scope& scope) {
-    Element* child = scope.clip.findElement(step.element);
-    setVisible(child ? child : play_.gameMc.findElement(step.element), step.visible);
+    setVisible(findBeside(scope.clip, play_.gameMc, step.element), step.visible);
 }
 
-void ScriptRunner::run(const ShowFrame& step, const Scope& /*scope*/) {
-    showFrame(play_.gameMc.find(step.element), step.frame);
+void ScriptRunner::run(const ShowFrame& step, const Scope& scope) {
+    showFrame(clipBeside(scope.clip, play_.gameMc, step.element), step.frame);
 }
 
 void ScriptRunner::run(const SetKey& step, const Scope& /*scope*/) {

@@ -265,8 +265,12 @@ Rect Subject::area() const {
 
 std::vector<Subject::Target> Subject::targets() const {
     std::vector<Target> targets;
-    for (const Mechanism& mechanism : mechanisms_)
+    for (const Mechanism& mechanism : mechanisms_) {
         for (const Rect& box : mechanism.targets()) targets.push_back({"the lock", box});
+        // Not tapped, but read: it too must not lie under a panel.
+        if (const std::optional<Rect> badge = mechanism.badge())
+            targets.push_back({"the lock's badge", *badge});
+    }
     for (const Nest& nest : nests_)
         for (const Reward& reward : nest.rewards)
             targets.push_back({"item " + std::to_string(reward.item), reward.box});

@@ -7,7 +7,6 @@
 #include "runtime/state_keys.h"
 #include "tools/bake/boards/boards.h"
 #include "tools/bake/kit/markup.h"
-#include "tools/bake/level/badges.h"
 #include "tools/bake/level/hotspots.h"
 #include "tools/bake/stage_plan.h"
 
@@ -133,10 +132,8 @@ void addWaysOut(ViewArt& art, const Place& room, Workshop& workshop) {
     art.hotspots = hotspotsOf(room, workshop.complaints);
 }
 
-void addLockAids(ViewArt& art, const ClipPlan& clip, Workshop& workshop) {
-    const std::vector<const Lock*> locks = workshop.locks.of(clip.name);
-    std::ranges::move(badgesFor(locks, workshop.package), std::back_inserter(art.scenery));
-    if (clip.offersHint) art.hint = drawHint(locks, workshop.library);
+void addHint(ViewArt& art, const ClipPlan& clip, Workshop& workshop) {
+    if (clip.offersHint) art.hint = drawHint(workshop.locks.of(clip.name), workshop.library);
 }
 
 ViewArt filmSpecialView(const ViewDef& view, const Scene& scene, Workshop& workshop) {
@@ -171,7 +168,7 @@ ViewArt filmView(const ViewDef& view, const Scene& scene, Workshop& workshop) {
     ViewArt art{.label = view.label, .kind = view.kind, .scenery = composer.finish()};
     if (view.kind == ViewDef::Kind::room) addWaysOut(art, place, workshop);
     for (const Thing& thing : place.things)
-        if (thing.view == &view && thing.clip) addLockAids(art, *thing.clip, workshop);
+        if (thing.view == &view && thing.clip) addHint(art, *thing.clip, workshop);
     return art;
 }
 
