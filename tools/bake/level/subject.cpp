@@ -256,8 +256,14 @@ void Subject::arrangeShelf(Nest& nest, double zoom, const Rect& visible) {
     for (Reward& reward : nest.rewards) reward.box = move(*next++);
 }
 
+// On what opens, and on the mechanisms: not on all that the prop bears, such as the flask on a table
+// whose drawer is the thing.
 Rect Subject::area() const {
-    Rect area = body();
+    Rect area;
+    for (const Nest& nest : nests_) {
+        const Rect lids = lidsOver(nest.prop.parts);
+        area = area.united(nest.place(lids.empty() ? nest.prop.body : lids));
+    }
     for (const Mechanism& mechanism : mechanisms_)
         if (mechanism.shows()) area = area.united(mechanism.box());
     return area;
