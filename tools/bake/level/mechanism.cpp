@@ -200,12 +200,14 @@ Figures Mechanism::lockFigures() const {
             control.frames = {lock_->controls[index], lock_->pressed[index]};
         figures.push_back(live(std::move(control)));
     }
-    figures = withStills(std::move(figures), lock_->still(false), lock_->still(true));
-    if (const std::optional<Rect> box = badge())
-        figures.push_back(
-            {Prebuilt{{badge_->placement}, Matrix::translation(box->centre()) * Matrix::scaling(1 / zoom_)},
-             Figure::Seen::upClose});
-    return figures;
+    return withStills(std::move(figures), lock_->still(false), lock_->still(true));
+}
+
+Figures Mechanism::badgeFigures() const {
+    const std::optional<Rect> box = badge();
+    if (!box) return {};
+    const Matrix place = Matrix::translation(box->centre()) * Matrix::scaling(1 / zoom_);
+    return {{Prebuilt{{badge_->placement}, place}, Figure::Seen::upClose}};
 }
 
 Figures Mechanism::toolAtWork() const {

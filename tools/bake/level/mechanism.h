@@ -35,6 +35,7 @@ public:
     std::optional<Rect> badge() const;  // where its badge lies, if it has one
 
     Figures figures() const;
+    Figures badgeFigures() const;  // seen only in its own view
     Figures toolAtWork() const;
 
 private:

@@ -310,8 +310,10 @@ Figures Subject::figuresOf(std::size_t index) const {
     const Nest& nest = nests_[index];
     Figures figures;
     Figures onTop;
+    Figures badges;
     for (auto part = nest.prop.parts.begin(); part != nest.prop.parts.end(); ++part) {
         Figures members;
+        Figures riders;
         for (const auto& layer : part->layers) {
             if (const auto* drawing = std::get_if<Drawing>(&layer)) {
                 members.push_back({drawing->transformed(nest.place)});
@@ -324,10 +326,11 @@ Figures Subject::figuresOf(std::size_t index) const {
                 !lifted && lidsOver({part + 1, nest.prop.parts.end()}).grown(2).contains(anchor.box);
             const Window reveal =
                 (hidden ? Window{0, 0.3} : Window{0.55, 1}).within(openingWindow(nest.opensAt));
-            append(lifted ? onTop : members, onAnchor(index, anchor.name, reveal));
+            append(lifted ? onTop : members, onAnchor(index, anchor.name, reveal, riders));
         }
         if (!part->motion) {
             append(figures, std::move(members));
+            append(badges, std::move(riders));
             continue;
         }
         Motion motion = part->motion->under(nest.place);
@@ -335,12 +338,15 @@ Figures Subject::figuresOf(std::size_t index) const {
             motion.stage == 0 ? nest.opensAt : std::min(nest.firstStage + motion.stage - 1, nest.lastStage);
         motion.window = motion.window.within(openingWindow(stage));
         append(figures, during(stage, motion, std::move(members)));
+        append(badges, during(stage, motion, std::move(riders)));
     }
     append(figures, std::move(onTop));
+    append(figures, std::move(badges));
     return figures;
 }
 
-Figures Subject::onAnchor(std::size_t index, const std::string& anchor, Window reveal) const {
+Figures Subject::onAnchor(std::size_t index, const std::string& anchor, Window reveal,
+                          Figures& badges) const {
     const Nest& nest = nests_[index];
     const auto revealed = [&](int stage, Figures members) {
         if (!clip_ || stage < 0) return members;
@@ -357,7 +363,10 @@ Figures Subject::onAnchor(std::size_t index, const std::string& anchor, Window r
     }
     // Later mechanisms lie beneath earlier ones.
     for (int stage = nest.lastStage; clip_ && stage >= nest.firstStage; --stage)
-        if (mechanisms_[stage].anchor() == anchor) append(figures, mechanismFigures(nest, stage));
+        if (mechanisms_[stage].anchor() == anchor) {
+            append(figures, mechanismFigures(nest, stage, mechanisms_[stage].figures()));
+            append(badges, mechanismFigures(nest, stage, mechanisms_[stage].badgeFigures()));
+        }
     for (const Reward& reward : nest.rewards) {
         if (anchor != "inside" || reward.loose) continue;
         Figure figure = rewardFigure(reward);
@@ -368,12 +377,12 @@ Figures Subject::onAnchor(std::size_t index, const std::string& anchor, Window r
 }
 
 // Mechanisms that share a place take turns in it.
-Figures Subject::mechanismFigures(const Nest& nest, int stage) const {
+Figures Subject::mechanismFigures(const Nest& nest, int stage, Figures figures) const {
+    if (figures.empty()) return figures;
     const Mechanism& own = mechanisms_[stage];
     const auto sharesItsPlace = [&](int other) {
         return mechanisms_[other].shows() && mechanisms_[other].box().overlaps(own.box());
     };
-    Figures figures = own.figures();
     bool givesWay = false;
     for (int later = stage + 1; later <= nest.lastStage; ++later) givesWay |= sharesItsPlace(later);
     Motion leaves = fadeOut;
