@@ -95,8 +95,7 @@ private:
         const Rect reach = reachOf(figures);
         if (!shot.upClose && !camera_(reach).overlaps(plan::scene)) return;
         ClipSymbol clip{thing.clip->frames, thing.clip->labels, film(figures, shot, package_)};
-        // At least a finger's size, and kept off the inventory, where a held item would count as dropped on
-        // it.
+        // As large as a finger, and off the inventory, where a held item would count as dropped on it.
         if (shot.upClose)
             clip.area = plan::fingerSized(camera_(thing.area)).intersection(plan::scene.grown(-8));
         const bool bound = std::ranges::count(view_.clips, thing.clip->name) > 0;
