@@ -10,8 +10,8 @@
 #include <functional>
 #include <iostream>
 
-#include "platform/storage/amf.h"
 #include "shell/profile.h"
+#include "tests/play/outcome.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/play/failure.h"
 #include "tools/play/script_runner.h"
@@ -61,8 +61,7 @@ namespace fs = std::filesystem;
 
 std::optional<Record> savedIn(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
-    const std::string content(std::istreambuf_iterator<char>(stream), {});
-    return decodeRecord({reinterpret_cast<const std::uint8_t*>(content.data()), content.size()});
+    return recordIn(std::string(std::istreambuf_iterator<char>(stream), {}));
 }
 
 void check(bool holds, const std::string& message) {
@@ -78,7 +77,7 @@ struct ShortOfRoom {
 // In a child process: level 1 is finished where the profile cannot be written, then finished again once it
 // can.
 [[noreturn]] void finishTwice(const fs::path& folder, const ShortOfRoom& room) {
-    try {
+    exitWithOutcome([&] {
         std::vector<std::string> moves;
         for (const std::string& line : walkthroughMoves(1)) {
             if (!line.empty() && !line.starts_with('#')) moves.push_back(line);
@@ -108,11 +107,7 @@ struct ShortOfRoom {
         check(paid && paid->get("Level1completeddonebol").toBool() && paid->get("tcoin").toInt() > 100,
               "expected the profile to hold the completion and its reward, found it without");
         check(savedIn(folder / "Tolvar1.config") == Record{}, "expected the game's save emptied");
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        ::_exit(1);
-    }
-    ::_exit(0);
+    });
 }
 
 TEST(FullStorage, ALevelsEndWithoutRoomForTheProfileKeepsTheGameToBeFinishedAgain) {

@@ -2,15 +2,15 @@
 // good copy.
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 
-#include "platform/storage/amf.h"
 #include "shell/profile.h"
+#include "tests/play/outcome.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/play/script_runner.h"
 #include "tools/play/walkthrough.h"
@@ -22,13 +22,14 @@ namespace fs = std::filesystem;
 
 constexpr uid_t nobody = 65534;
 
-std::optional<Record> decoded(const std::string& content) {
-    return decodeRecord({reinterpret_cast<const std::uint8_t*>(content.data()), content.size()});
-}
-
 std::string encoded(const Record& record) {
     const Bytes content = encodeRecord(record);
     return {content.begin(), content.end()};
+}
+
+uid_t ownerOf(const fs::path& file) {
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 ? status.st_uid : nobody;
 }
 
 std::string flipMiddleByte(std::string content) {
@@ -36,18 +37,14 @@ std::string flipMiddleByte(std::string content) {
     return content;
 }
 
-// Runs in a child process, which exits with 0 once every line has passed.
+// Runs in a child process.
 [[noreturn]] void play(const Folders& folders, const std::vector<std::string>& lines) {
-    try {
+    exitWithOutcome([&] {
         Device device(folders);
         Hand hand(device);
         ScriptRunner runner(hand);
         for (const std::string& line : lines) runner.runLine(line);
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        ::_exit(1);
-    }
-    ::_exit(0);
+    });
 }
 
 TEST(KeptSaves, AProfileThatCannotBeUsedIsKeptAndTheGamePlaysOnFromItsPreviousCopy) {
@@ -59,7 +56,7 @@ TEST(KeptSaves, AProfileThatCannotBeUsedIsKeptAndTheGamePlaysOnFromItsPreviousCo
         runner.runFile(walkthroughFile(1));
     }
     const std::string previousFile = std::string(profileFile) + ".previous";
-    const Record previous = decoded(played.read(previousFile)).value();
+    const Record previous = recordIn(played.read(previousFile)).value();
     ASSERT_TRUE(previous.get("Level1completeddonebol").toBool());
     const std::string coins = std::to_string(previous.get("tcoin").toInt());
     ASSERT_NE(coins, "100");
@@ -71,8 +68,8 @@ TEST(KeptSaves, AProfileThatCannotBeUsedIsKeptAndTheGamePlaysOnFromItsPreviousCo
 
     const std::string whole = played.read(profileFile);
     Record withoutBalance;
-    for (const std::string& key : decoded(whole)->keys()) {
-        if (key != "tcoin") withoutBalance.set(key, decoded(whole)->get(key));
+    for (const std::string& key : recordIn(whole)->keys()) {
+        if (key != "tcoin") withoutBalance.set(key, recordIn(whole)->get(key));
     }
     const struct {
         const char* fault;
@@ -90,7 +87,7 @@ TEST(KeptSaves, AProfileThatCannotBeUsedIsKeptAndTheGamePlaysOnFromItsPreviousCo
         const fs::path file = folder.path() / profileFile;
         std::ofstream(file, std::ios::binary) << content;
         if (!lockedOut) {
-            ASSERT_FALSE(decoded(content) && decoded(content)->has("tcoin")) << fault;
+            ASSERT_FALSE(recordIn(content) && recordIn(content)->has("tcoin")) << fault;
         } else if (root) {
             for (const auto& entry : fs::directory_iterator(folder.path()))
                 ASSERT_EQ(::chown(entry.path().c_str(), nobody, nobody), 0);
@@ -115,11 +112,36 @@ TEST(KeptSaves, AProfileThatCannotBeUsedIsKeptAndTheGamePlaysOnFromItsPreviousCo
         fs::permissions(folder.path() / kept, fs::perms::owner_read, fs::perm_options::add);
         EXPECT_TRUE(folder.read(kept) == content) << fault;
         EXPECT_FALSE(fs::exists(folder.path() / (std::string(profileFile) + ".unreadable-2"))) << fault;
-        const auto now = decoded(folder.read(profileFile));
+        const auto now = recordIn(folder.read(profileFile));
         ASSERT_TRUE(now) << fault;
         EXPECT_EQ(now->get("tcoin"), previous.get("tcoin")) << fault;
         EXPECT_TRUE(now->get("Level1completeddonebol").toBool()) << fault;
+        if (lockedOut && root) {
+            EXPECT_EQ(ownerOf(folder.path() / kept), 0U) << "moved, not copied";
+            EXPECT_EQ(ownerOf(file), nobody);
+        }
     }
+}
+
+TEST(KeptSaves, ALevelSaveCutShortIsKeptAndTheGameGoesOnFromItsPreviousCopy) {
+    const TemporaryFolder folder;
+    Device device({.packages = ZANDREL_PACKAGES_DIR, .storage = folder.path()});
+    Hand hand(device);
+    ScriptRunner runner(hand);
+    for (const char* line : {"level 1", "visit zoom1", "tap zm1_mc", "tap zm1_mc.obj1", "visit zoom2"})
+        runner.runLine(line);
+    const auto previous = recordIn(folder.read("Tolvar1.config.previous"));
+    ASSERT_TRUE(previous && previous->has("saved"));
+    const std::string view = previous->get("labelname").asString().value_or("");
+    ASSERT_NE(view, "main1") << "where a new game would begin too";
+
+    const std::string save = folder.read("Tolvar1.config");
+    const std::string damaged = save.substr(0, save.size() / 2);
+    ASSERT_FALSE(recordIn(damaged));
+    folder.write("Tolvar1.config", damaged);
+    runner.runLine("restart");
+    runner.runLine("expect view " + view);
+    EXPECT_TRUE(folder.read("Tolvar1.config.unreadable-1") == damaged);
 }
 
 }  // namespace

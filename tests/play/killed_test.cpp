@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "platform/posix/file_storage.h"
-#include "platform/storage/amf.h"
 #include "shell/profile.h"
+#include "tests/play/outcome.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/play/script_runner.h"
 #include "tools/play/walkthrough.h"
