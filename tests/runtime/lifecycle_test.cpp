@@ -221,6 +221,21 @@ TEST_F(Lifecycle, TheCompletionScreenStandsOverTheViewInWhichTheLevelEndedAsItWa
     for (const Image* other : {&start, &shut}) EXPECT_GT(shareDiffering(behind, *other), 0.2);
 }
 
+TEST_F(Lifecycle, AGameStaysSavedUntilTheProfileHoldsItsCompletion) {
+    host.profileWritable = false;
+    continueAt("zoom25", {{"timeCount", 425}}, {13});
+    drag(13, "zm25_mc");
+    ASSERT_EQ(view(), "cong");
+    EXPECT_EQ(savedRecord().get("labelname"), Value("zoom25"));
+
+    host.profileWritable = true;
+    continueGame();
+    drag(13, "zm25_mc");
+    ASSERT_EQ(view(), "cong");
+    EXPECT_THAT(host.calls, ElementsAre("entered", "stars 3", "reward 3", "entered", "stars 3", "reward 3"));
+    EXPECT_EQ(savedRecord().size(), 0U);
+}
+
 TEST_F(Lifecycle, NothingOfAReleasedLevelRuns) {
     continueAt("main3", {{"i13_hit", 1}});
     wait(500);
