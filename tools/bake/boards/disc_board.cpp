@@ -92,7 +92,7 @@ Drawing pointer() {
 Drawing pointerTurning(bool clockwise, const TileArt& art, const std::string& colour) {
     const Point hub{0, 30};
     const double reach = 76;
-    const Path sweep = arc(hub, reach, 2, 36);
+    const Path sweep = arc(hub, reach, -20, 36);
     Drawing sign = art.socket(tileSize).add(pointer());
     sign = sign.transformed(Matrix::translation(hub) * Matrix::scaling(0.72) * Matrix::rotation(-22));
     sign.add(line(sweep, soot, 14, 0.6))
