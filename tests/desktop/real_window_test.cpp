@@ -110,8 +110,12 @@ protected:
              std::to_string(static_cast<int>(at.y * screenHeight / stageBounds.height)), "click", "1"});
     }
 
-    // Some changes are too small to be seen coming, so the button is clicked until it has worked.
-    bool clickUntil(Point at, const std::function<bool()>& worked) {
+    // The twin taps the button first. Some changes are too small to be seen coming, so the window's button is
+    // clicked until it has worked.
+    bool clickUntil(const char* button, const std::function<bool()>& worked) {
+        const Point at = on(button);
+        twin.tap(at);
+        twin.settle();
         return eventually([&] {
             if (worked()) return true;
             clickAt(at);
@@ -181,10 +185,8 @@ TEST_F(RealWindow, TheInstalledGameStartsAnswersClicksSavesAndQuits) {
     startTwin();
     ASSERT_TRUE(showsWhatTheTwinShows()) << "the start screen";
 
-    const Point play = on("LoaderBar._playbtn");
-    twin.tap(play);
-    twin.settle();
-    ASSERT_TRUE(clickUntil(play, [&] { return profile().get("moregamespromo2").toInt() > 0; }));
+    ASSERT_TRUE(
+        clickUntil("LoaderBar._playbtn", [&] { return profile().get("moregamespromo2").toInt() > 0; }));
     ASSERT_TRUE(showsWhatTheTwinShows()) << "the language picker";
 
     twin.send(*game, LifecycleEvent::backKey);
@@ -204,15 +206,11 @@ TEST_F(RealWindow, FullScreenFillsAScreenThatNoWindowManagerLooksAfter) {
     startTwin();
     ASSERT_TRUE(showsWhatTheTwinShows()) << "the start screen";
 
-    const Point play = on("LoaderBar._playbtn");
-    twin.tap(play);
-    twin.settle();
-    ASSERT_TRUE(clickUntil(play, [&] { return profile().get("moregamespromo2").toInt() > 0; }));
+    ASSERT_TRUE(
+        clickUntil("LoaderBar._playbtn", [&] { return profile().get("moregamespromo2").toInt() > 0; }));
     // The picker's button in the top right corner, which a window of the wrong size misses.
-    const Point close = on("mcLang.close_btn");
-    twin.tap(close);
-    twin.settle();
-    ASSERT_TRUE(clickUntil(close, [&] { return profile().get("tmpmain_languge").toInt() == 1; }));
+    ASSERT_TRUE(
+        clickUntil("mcLang.close_btn", [&] { return profile().get("tmpmain_languge").toInt() == 1; }));
 
     run({"xdotool", "key", "F11"});
     EXPECT_TRUE(windowComesTo("1600x960+160+60")) << "the window as it was";
