@@ -69,14 +69,21 @@ std::vector<Bytes> backdropsOf(const fs::path& file, int width) {
 
 // By libwebp alone, on one thread, into memory that is already there: the game's own ways do not move the
 // bars.
-void timeDecoding(const std::vector<Bytes>& pictures, Timings& timings) {
-    constexpr int stride = 4 * 1600;
-    Bytes pixels(std::size_t{stride} * 960);
-    for (std::size_t index = 0; const Bytes& file : pictures) {
-        timings.add(index++, millisecondsOf([&] {
-                        WebPDecodeBGRAInto(file.data(), file.size(), pixels.data(), pixels.size(), stride);
-                    }));
+class Decoding {
+public:
+    double milliseconds(const Bytes& file) {
+        return millisecondsOf(
+            [&] { WebPDecodeBGRAInto(file.data(), file.size(), pixels_.data(), pixels_.size(), stride); });
     }
+
+private:
+    static constexpr int stride = 4 * 1600;
+    Bytes pixels_ = Bytes(std::size_t{stride} * 960);
+};
+
+void timeDecoding(const std::vector<Bytes>& pictures, Decoding& decoding, Timings& timings) {
+    for (std::size_t index = 0; const Bytes& file : pictures)
+        timings.add(index++, decoding.milliseconds(file));
 }
 
 // A room, a close-up or an examined item.
@@ -84,7 +91,10 @@ bool isView(const std::string& label) {
     return label.starts_with("main") || label.starts_with("zoom") || label.starts_with("iner");
 }
 
-void timeTour(const Tour& tour, const fs::path& storage, Timings& taps, Timings& entries) {
+// The yardstick is a screen decoded right after each tap and entry that is timed, so that it meets the same
+// load as they do.
+void timeTour(const Tour& tour, const fs::path& storage, const std::vector<Bytes>& screens,
+              Decoding& decoding, Timings& taps, Timings& entries, Timings& screen) {
     Replay replay(storage);
     const auto draw = [&] { replay.frontEnd().screen(windowScale); };
     for (std::size_t index = 0; index < tour.size(); ++index) {
@@ -95,10 +105,13 @@ void timeTour(const Tour& tour, const fs::path& storage, Timings& taps, Timings&
             draw();
         });
         const std::string to = replay.view();
-        if (from.empty() && !to.empty()) entries.add(index, time);
+        const bool isEntry = from.empty() && !to.empty();
         // The way back from a close-up is left out: its room is still decoded, and would flatter the figure.
         const bool goesBack = !from.starts_with("main") && to.starts_with("main");
-        if (to != from && isView(from) && isView(to) && !goesBack) taps.add(index, time);
+        const bool isTap = to != from && isView(from) && isView(to) && !goesBack;
+        if (isEntry) entries.add(index, time);
+        if (isTap) taps.add(index, time);
+        if (isEntry || isTap) screen.add(index, decoding.milliseconds(screens[index % screens.size()]));
     }
     replay.checkFinished();
 }
@@ -115,17 +128,18 @@ double residentMegabytes() {
 void measureAnswers(const Tour& tour, const fs::path& storage) {
     const auto screens = backdropsOf(fs::path(ZANDREL_PACKAGES_DIR) / "Asset" / "Main.zip", 1600);
     const auto backdrops = backdropsOf(packageOf(bakedLevels().front()), 1472);
+    if (screens.empty()) throw std::runtime_error("the shell has no screen to decode");
+    Decoding decoding;
     Timings screen, backdrop, taps, entries;
     for (int round = 0; round < rounds; ++round) {
-        timeDecoding(screens, screen);
-        timeDecoding(backdrops, backdrop);
-        timeTour(tour, storage, taps, entries);
+        timeDecoding(backdrops, decoding, backdrop);
+        timeTour(tour, storage, screens, decoding, taps, entries, screen);
     }
     std::printf("Times are by the clock, at 1600x960, saves included; each is the best of %d rounds.\n",
                 rounds);
-    const double yardstick = screen.percentile(0.5);
-    report("yardstick: decoding a 1600x960 screen of the shell, median of " + screen.count(), yardstick,
-           "ms");
+    const double yardstick = screen.percentile(0.95);
+    report("yardstick: decoding a 1600x960 screen, 95th percentile of " + screen.count(), yardstick, "ms");
+    report("  (median; one decode after each tap and entry below)", screen.percentile(0.5), "ms");
     report("  (decoding a level's 1472x960 backdrop, median of " + backdrop.count() + ")",
            backdrop.percentile(0.5), "ms");
     report("tap into a view to the finished picture, 95th percentile of " + taps.count(),

@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 void unlockAll(Storage& storage) {
     PlayerProfile profile(storage);
     for (const int level : levelNumbers()) profile.set(PlayerProfile::unlock, level, true);
-    profile.saveMainData();
+    if (!profile.saveMainData()) throw std::runtime_error("cannot write the profile");
 }
 
 Platform withSound(const Platform& platform, Sound* sound) {

@@ -14,14 +14,18 @@ public:
 
     void deal(Clip& board) override {
         disc_ = board.child("rotmc");
+        hub_ = board.child(Puzzle::pathOf(Puzzle::centre));
         host_.timers().cancel(std::exchange(turning_, 0));
+        host_.timers().cancel(std::exchange(righting_, 0));
         steps_ = 0;
-        Pose upright = disc_->pose();
-        upright.rotation = 0;
-        disc_->setPose(upright);
+        for (Clip* clip : {disc_.get(), hub_.get()}) {
+            Pose upright = clip->pose();
+            upright.rotation = 0;
+            clip->setPose(upright);
+        }
 
         std::vector<Clip*> clips = Tiles::of(board, Puzzle::centre - 1);
-        clips.push_back(&board.child(Puzzle::pathOf(Puzzle::centre)));
+        clips.push_back(hub_.get());
         tiles_.deal(clips, puzzle_.start);
         tiles_.onClick([this](int tile) { puzz61fun2(tile); });
         buttons_.arm(board, 2, [this](int button) {
@@ -32,11 +36,13 @@ public:
     bool showsGoal() const override { return tiles_.faces() == puzzle_.goal; }
 
 private:
-    // Turns the disc. Whole steps are counted, so a turn tapped during a turn still ends on a spoke.
+    // Turns the disc. Whole steps are counted, so a turn tapped during a turn still ends on a spoke. The
+    // hub's token turns back as much, so that it stays upright while the disc turns about it.
     void puzz61centerrottweenfun(int by) {
         steps_ += by;
-        turning_ = host_.timers().tween(*disc_,
-                                        {.duration = tileMoveTime, .rotation = steps_ * Puzzle::turnDegrees});
+        const double degrees = steps_ * Puzzle::turnDegrees;
+        turning_ = host_.timers().tween(*disc_, {.duration = tileMoveTime, .rotation = degrees});
+        righting_ = host_.timers().tween(*hub_, {.duration = tileMoveTime, .rotation = -degrees});
     }
 
     // Whether the disc lets this move through.
@@ -82,8 +88,10 @@ private:
     Tiles tiles_;
     TurnButtons buttons_;
     Handle<Clip> disc_;
-    int steps_ = 0;  // clockwise from the deal
+    Handle<Clip> hub_;  // the centre's tile, which rides on the disc
+    int steps_ = 0;     // clockwise from the deal
     Timers::Id turning_ = 0;
+    Timers::Id righting_ = 0;
 };
 
 }  // namespace

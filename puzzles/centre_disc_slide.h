@@ -1,5 +1,6 @@
-// Rings of sliding tiles around a disc that turns. A tile enters or leaves the centre only through the
-// disc's opening.
+// Rings of sliding tiles around a hub, and a disc in the hub that turns. A tile enters or leaves the
+// hub only through the disc's opening, which the board draws as a pointer bridging the hub to the place it
+// faces.
 #pragma once
 
 #include "puzzles/puzzle_rules.h"

@@ -35,7 +35,7 @@ public:
     virtual void app_gamestartgameentrydatasavefun() = 0;                  // record the level as entered
     virtual void app_gamestardatasavefun(int stars) = 0;                   // record a completion
     virtual void app_gamerewardcoinsavefun(int stars) = 0;                 // credit its reward
-    virtual void saveMainData() = 0;                                       // write the profile file
+    virtual bool saveMainData() = 0;                                       // write the profile; false: failed
 };
 
 // All that the shell sees of a level.

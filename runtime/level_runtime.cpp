@@ -75,7 +75,9 @@ void LevelRuntime::complete() {
     removel();
     sount_ = false;
     screens_->congHandler(sharedobj_.timeCount());
-    sharedobj_.clean();
+    // The game stays saved until the profile file holds its completion and reward: should the disk be full,
+    // the player finishes again, and is paid then.
+    if (host_->saveMainData()) sharedobj_.clean();
 }
 
 void LevelRuntime::saveData() {

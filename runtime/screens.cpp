@@ -77,7 +77,11 @@ Clip& Screens::gameHandler() {
 }
 
 void Screens::congHandler(int seconds) {
+    // Behind the panel stands the view in which the level ended, as the player left it; nothing of it runs.
+    const Element* scenery = gameMc_.findElement("scenery");
+    const auto ending = scenery ? std::make_shared<Still>(stage_, *scenery) : nullptr;
     gameMc_.gotoAndStop("cong");
+    if (Clip* holder = gameMc_.find("congScene"); holder && ending) holder->addChild(ending);
     // The shell writes the reward into the panel, so the panel comes first.
     Clip& panel = addPanel("congUI", "fgameCong", completionPanelAt);
     completion_ = panel;

@@ -17,7 +17,9 @@ constexpr int firstLevel = 1;
 
 PlayerProfile::PlayerProfile(Storage& storage)
     : storage_(storage),
-      shareobjmain_(storage.read(profileFile).value_or(Record{})),
+      shareobjmain_(
+          storage.read(profileFile, [](const Record& record) { return !record.get(tcoin.name).isNull(); })
+              .value_or(Record{})),
       language_(defaultLanguage) {
     initmainshare();
 }

@@ -45,7 +45,8 @@ public:
     static constexpr LevelKey<bool> completeddonebol{"completeddonebol"};   // it has been completed
     static constexpr LevelKey<int> completedstardata{"completedstardata"};  // the last completion's stars
 
-    // Reads the file; where that holds no profile, writes a fresh one.
+    // Reads the file, or its previous good copy where the file holds no profile; where neither does, writes a
+    // fresh one. A record without a balance is no profile.
     explicit PlayerProfile(Storage& storage);
 
     bool get(Key<bool> key) const;
@@ -65,8 +66,8 @@ public:
     const std::string& main_languge() const { return language_; }
     void setLanguage(std::string_view language);
 
-    // A failed write is absorbed: the game goes on with the record in memory.
-    void saveMainData() { storage_.write(profileFile, shareobjmain_); }
+    // A failed write is absorbed: the game goes on with the record in memory. True once the file holds it.
+    bool saveMainData() { return storage_.write(profileFile, shareobjmain_); }
 
 private:
     static std::string nameOf(int level, std::string_view suffix);

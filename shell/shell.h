@@ -51,7 +51,7 @@ public:
     void app_gamestartgameentrydatasavefun() override;
     void app_gamestardatasavefun(int stars) override;
     void app_gamerewardcoinsavefun(int stars) override;
-    void saveMainData() override { profile_.saveMainData(); }
+    bool saveMainData() override { return profile_.saveMainData(); }
 
 private:
     // The skip dialog's confirm: takes the price and calls the level back.

@@ -5,21 +5,27 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/desktop/unmanaged_window.h"
+
 namespace zandrel {
 namespace {
 
 // The pictures hold no more detail than this; a graphics driver stretches it over a larger window.
 constexpr SDL_Point largestPainting{1920, 1200};
 
-SDL_Window* openWindow(bool fullScreen) {
+// Whole quarters of the stage's size, as many as leave some room around the window.
+SDL_Rect windowedBox() {
     SDL_Rect screen{0, 0, 800, 480};
     SDL_GetDisplayUsableBounds(0, &screen);
-    // Whole quarters of the stage's size, as many as leave some room around the window.
     const double room = 0.9 * std::min(screen.w / stageBounds.width, screen.h / stageBounds.height);
     const double scale = std::clamp(std::floor(room * 4) / 4, 1.0, 2.0);
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(stageBounds.width * scale),
+            static_cast<int>(stageBounds.height * scale)};
+}
+
+SDL_Window* openWindow(const SDL_Rect& box, bool fullScreen) {
     SDL_Window* window = SDL_CreateWindow(
-        "Zandrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-        static_cast<int>(stageBounds.width * scale), static_cast<int>(stageBounds.height * scale),
+        "Zandrel", box.x, box.y, box.w, box.h,
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window) throw SdlError("cannot open a window");
     SDL_SetWindowMinimumSize(window, 400, 240);
@@ -41,10 +47,12 @@ int pitchOf(const Image& image) {
 Window::Window(bool fullScreen)
     : window_(nullptr, SDL_DestroyWindow),
       renderer_(nullptr, SDL_DestroyRenderer),
-      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor) {
+      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor),
+      windowed_(windowedBox()) {
     const bool stretches = !canDoWithoutGraphicsDriver();
     if (!stretches) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    window_.reset(openWindow(fullScreen));
+    window_.reset(openWindow(windowed_, fullScreen));
+    if (fullScreen) fillScreenIfUnmanaged();
     if (stretches) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_ && !SDL_GetWindowSurface(window_.get())) throw SdlError("cannot draw in the window");
     // Nothing is typed, and an input method would swallow Escape.
@@ -123,8 +131,28 @@ void Window::setIcon(Image icon) {
 }
 
 void Window::toggleFullScreen() {
-    const bool fullScreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_.get(), fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Window* window = window_.get();
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0) {
+        SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window, &windowed_.w, &windowed_.h);
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        fillScreenIfUnmanaged();
+    } else {
+        SDL_SetWindowFullscreen(window, 0);
+        // A window manager puts the window back as it was; with none SDL would keep the screen's size.
+        if (!isUnmanaged(window)) return;
+        SDL_SetWindowSize(window, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+    }
+}
+
+// SDL takes the window to be as large as the screen from the moment it asks for it, and lays out and maps
+// the pointer for that size; without a window manager to grant it, the window stays as it was.
+void Window::fillScreenIfUnmanaged() {
+    SDL_Window* window = window_.get();
+    SDL_Rect screen{};
+    if (!isUnmanaged(window) || SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) != 0) return;
+    placeOnTop(window, screen);
 }
 
 }  // namespace zandrel

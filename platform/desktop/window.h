@@ -25,11 +25,13 @@ private:
     SDL_Rect paint(Stage& stage, int width, int height);
     void drawDirectly(Stage& stage);
     void drawStretched(Stage& stage);
+    void fillScreenIfUnmanaged();
 
     SdlOwned<SDL_Window> window_;
     SdlOwned<SDL_Renderer> renderer_;  // none where the painting goes straight into the window
     SdlOwned<SDL_Texture> texture_{nullptr, SDL_DestroyTexture};
     SdlOwned<SDL_Cursor> hand_;
+    SDL_Rect windowed_;  // where the window goes back to from full screen
     Painter painter_;
     bool invalid_ = true;
 };

@@ -74,7 +74,13 @@ public:
     bool hasNews() const { return outcome_ || content_.size() != reported_; }
 
     void report() {
-        if (Clock::now() - lastHeard_ > limits_.stall) settle(false);
+        const auto now = Clock::now();
+        if (now - lastHeard_ > limits_.stall) settle(false);
+        if (now - spanBegan_ >= limits_.span) {
+            if (content_.size() - spanBytes_ < limits_.leastPerSpan) settle(false);
+            spanBegan_ = now;
+            spanBytes_ = content_.size();
+        }
         if (!closed_ && content_.size() != reported_) {
             reported_ = content_.size();
             if (events_.onProgress) events_.onProgress(reported_, total_);
@@ -120,6 +126,8 @@ private:
     std::uint64_t total_ = 0;
     std::uint64_t reported_ = 0;
     Clock::time_point lastHeard_ = Clock::now();
+    Clock::time_point spanBegan_ = lastHeard_;
+    std::uint64_t spanBytes_ = 0;  // what had arrived when the span began
     std::optional<bool> outcome_;
     bool headersOnly_ = false;
     bool closed_ = false;

@@ -15,7 +15,11 @@ namespace zandrel {
 
 struct NetworkLimits {
     std::uint64_t maxBytes = std::uint64_t{32} << 20;
-    std::chrono::milliseconds stall{15'000};  // a request fails after so long without a byte
+    std::chrono::milliseconds stall{15'000};  // a request fails after so long without a byte,
+    // and when a span of `span`, counted from its start, brings fewer than `leastPerSpan` bytes, so that a
+    // server that trickles cannot hold the loading panel for ever: below 1 kB/s for half a minute.
+    std::chrono::milliseconds span{30'000};
+    std::uint64_t leastPerSpan = 30'000;
 };
 
 class CurlNetwork final : public Network {

@@ -1,6 +1,7 @@
 // The app's private folder: one record to a file.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -10,11 +11,19 @@ namespace zandrel {
 
 class Storage {
 public:
+    using Usable = std::function<bool(const Record&)>;
+
     virtual ~Storage() = default;
 
-    // Nothing for a file that is missing, damaged or holds no record.
-    virtual std::optional<Record> read(std::string_view file) = 0;
-    // All or nothing: after a failure the old file is whole.
+    // Nothing for a file that is missing. One that is there but holds no record, or none that `usable`
+    // accepts, is never lost: it is kept under a name of its own, and its previous good copy is read in its
+    // stead and put back in its place; nothing when there is none.
+    virtual std::optional<Record> read(std::string_view file, const Usable& usable) = 0;
+    std::optional<Record> read(std::string_view file) {
+        return read(file, [](const Record&) { return true; });
+    }
+    // All or nothing: after a failure the old file is whole. The file that it replaces becomes the previous
+    // good copy.
     virtual bool write(std::string_view file, const Record& record) = 0;
 };
 

@@ -118,4 +118,36 @@ void Picture::drawContent(Canvas& canvas, const Brush& brush) const {
     canvas.draw({.package = package(), .file = symbol_.file, .bounds = symbol_.bounds, .brush = brush});
 }
 
+namespace {
+
+class Recorder : public Canvas {
+public:
+    void draw(Sprite sprite) override { sprites.push_back(std::move(sprite)); }
+
+    std::vector<Sprite> sprites;
+};
+
+}  // namespace
+
+Still::Still(Stage& stage, const Element& shown) : Element(stage, nullptr) {
+    Recorder recorder;
+    shown.draw(recorder, {});
+    sprites_ = std::move(recorder.sprites);
+}
+
+Rect Still::boundsUnder(const Matrix& map) const {
+    Rect bounds = map(Rect{});
+    for (const Sprite& sprite : sprites_) bounds = bounds.united((map * sprite.brush.toStage)(sprite.bounds));
+    return bounds;
+}
+
+void Still::drawContent(Canvas& canvas, const Brush& brush) const {
+    for (Sprite sprite : sprites_) {
+        sprite.brush.toStage = brush.toStage * sprite.brush.toStage;
+        sprite.brush.alpha *= brush.alpha;
+        if (!sprite.brush.halo) sprite.brush.halo = brush.halo;
+        canvas.draw(std::move(sprite));
+    }
+}
+
 }  // namespace zandrel

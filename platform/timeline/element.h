@@ -5,17 +5,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/timeline/canvas.h"
 #include "platform/timeline/description.h"
 
 namespace zandrel {
 
-class Canvas;
 class Clip;
 class Group;
-class Package;
 class Stage;
-struct Brush;
 
 struct Glow {
     std::uint32_t colour = 0xFFFFFF;
@@ -69,6 +68,7 @@ protected:
 private:
     friend class Group;
     friend class Stage;
+    friend class Still;
 
     virtual Rect boundsUnder(const Matrix& map) const = 0;
     virtual void drawContent(Canvas& canvas, const Brush& brush) const = 0;
@@ -141,6 +141,19 @@ private:
 
     const TextSymbol& symbol_;
     std::string text_;
+};
+
+// What an element showed at one moment, kept as it was drawn then, in the coordinates of the element's
+// holder. Nothing of it moves, runs or is named; like any picture, it is scenery for the clip that holds it.
+class Still : public Element {
+public:
+    Still(Stage& stage, const Element& shown);
+
+private:
+    Rect boundsUnder(const Matrix& map) const override;
+    void drawContent(Canvas& canvas, const Brush& brush) const override;
+
+    std::vector<Sprite> sprites_;
 };
 
 }  // namespace zandrel

@@ -8,6 +8,8 @@
 
 #include <csignal>
 #include <cstring>
+#include <map>
+#include <sstream>
 #include <thread>
 
 #include "app/game.h"
@@ -70,14 +72,66 @@ protected:
         return folder.read("output");
     }
 
+    // An X server of one screen, and no window manager.
+    void startServer(int width, int height) {
+        screenWidth = width;
+        screenHeight = height;
+        server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
+                                                std::to_string(width) + "x" + std::to_string(height) + "x24",
+                                                "-nolisten", "tcp", "-noreset"},
+                       folder.path() / "display");
+        ASSERT_TRUE(eventually([&] { return folder.read("display").ends_with('\n'); }));
+        display = ":" + std::to_string(std::stoi(folder.read("display")));
+    }
+
+    // The X11 and D-Bus libraries never free some of what they allocate.
+    std::vector<std::string> commandFor(const std::filesystem::path& program,
+                                        const char* option = nullptr) const {
+        std::vector<std::string> command{"env",
+                                         "DISPLAY=" + display,
+                                         "SDL_VIDEODRIVER=x11",
+                                         "SDL_AUDIODRIVER=none",
+                                         "ASAN_OPTIONS=detect_leaks=0",
+                                         "XDG_DATA_HOME=" + folder.path().string(),
+                                         program};
+        if (option) command.emplace_back(option);
+        return command;
+    }
+
+    void startTwin() {
+        twin.stage().run([&] { game.emplace(twin.platform(), Configuration{}, ZANDREL_PACKAGES_DIR); });
+        twin.wait(20s);
+    }
+
+    Point on(const char* path) const { return twin.pointOn(game->shellRoot().child(path)).value(); }
+
     void clickAt(Point at) {
-        run({"xdotool", "mousemove", std::to_string(static_cast<int>(at.x * scale)),
-             std::to_string(static_cast<int>(at.y * scale)), "click", "1"});
+        run({"xdotool", "mousemove", std::to_string(static_cast<int>(at.x * screenWidth / stageBounds.width)),
+             std::to_string(static_cast<int>(at.y * screenHeight / stageBounds.height)), "click", "1"});
+    }
+
+    // The twin taps the button first. Some changes are too small to be seen coming, so the window's button is
+    // clicked until it has worked.
+    bool clickUntil(const char* button, const std::function<bool()>& worked) {
+        const Point at = on(button);
+        twin.tap(at);
+        twin.settle();
+        return eventually([&] {
+            if (worked()) return true;
+            clickAt(at);
+            std::this_thread::sleep_for(500ms);
+            return false;
+        });
+    }
+
+    Record profile() const {
+        return FileStorage(folder.path() / "zandrel").read("Zandrel-VESK–ver1.0.config").value_or(Record{});
     }
 
     // The window fills the screen, whose dump ends with its pixels. What glitters may be out of step.
     bool showsWhatTheTwinShows() {
-        const Image& expected = twin.screen(scale);
+        painter.paint(twin.stage(), screenWidth, screenHeight);
+        const Image& expected = painter.image();
         return eventually([&] {
             const std::string dump = run({"xwd", "-root", "-silent"});
             const std::size_t size = 4 * expected.pixels.size();
@@ -92,11 +146,30 @@ protected:
         });
     }
 
-    static constexpr double scale = 1.25;
+    // The game's window, as WIDTHxHEIGHT+X+Y.
+    std::string windowBox() {
+        std::istringstream lines(run({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Zandrel$",
+                                      "getwindowgeometry", "--shell", "%1"}));
+        std::map<std::string, std::string, std::less<>> values;
+        for (std::string line; std::getline(lines, line);) {
+            if (const auto equals = line.find('='); equals != std::string::npos)
+                values[line.substr(0, equals)] = line.substr(equals + 1);
+        }
+        return values["WIDTH"] + "x" + values["HEIGHT"] + "+" + values["X"] + "+" + values["Y"];
+    }
+
+    bool windowComesTo(const std::string& box) {
+        return eventually([&] { return windowBox() == box; });
+    }
+
     TemporaryFolder folder;
+    std::optional<Process> server;
     std::string display;
+    int screenWidth = 0;
+    int screenHeight = 0;
     Headless twin{folder.path() / "twin"};
     std::optional<Game> game;
+    Painter painter;
 };
 
 TEST_F(RealWindow, TheInstalledGameStartsAnswersClicksSavesAndQuits) {
@@ -104,44 +177,46 @@ TEST_F(RealWindow, TheInstalledGameStartsAnswersClicksSavesAndQuits) {
     run({"cmake", "--install", ZANDREL_BUILD_DIR, "--prefix", home + "/first"});
     std::filesystem::rename(home + "/first", home + "/moved here");
 
-    const Process server(
-        {"Xvfb", "-displayfd", "1", "-screen", "0", "1000x600x24", "-nolisten", "tcp", "-noreset"},
-        home + "/display");
-    ASSERT_TRUE(eventually([&] { return folder.read("display").ends_with('\n'); }));
-    display = ":" + std::to_string(std::stoi(folder.read("display")));
-
-    // The X11 and D-Bus libraries never free some of what they allocate.
-    Process program(
-        {"env", "DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none",
-         "ASAN_OPTIONS=detect_leaks=0", "XDG_DATA_HOME=" + home, home + "/moved here/bin/zandrel"},
-        home + "/log");
+    startServer(1000, 600);
+    Process program(commandFor(home + "/moved here/bin/zandrel"), home + "/log");
     run({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Zandrel$", "windowmove", "%1", "0", "0",
          "windowsize", "%1", "1000", "600", "windowfocus", "--sync", "%1"});
 
-    twin.stage().run([&] { game.emplace(twin.platform(), Configuration{}, ZANDREL_PACKAGES_DIR); });
-    twin.wait(20s);
+    startTwin();
     ASSERT_TRUE(showsWhatTheTwinShows()) << "the start screen";
 
-    // The play button is too small a change to be seen coming, so it is clicked until it has worked.
-    const Point play = twin.pointOn(game->shellRoot().child("LoaderBar._playbtn")).value();
-    twin.tap(play);
-    twin.settle();
-    FileStorage saved(home + "/zandrel");
-    const auto profile = [&] { return saved.read("Zandrel-VESK–ver1.0.config").value_or(Record{}); };
-    ASSERT_TRUE(eventually([&] {
-        if (profile().get("moregamespromo2").toInt() > 0) return true;
-        clickAt(play);
-        std::this_thread::sleep_for(500ms);
-        return false;
-    }));
+    ASSERT_TRUE(
+        clickUntil("LoaderBar._playbtn", [&] { return profile().get("moregamespromo2").toInt() > 0; }));
     ASSERT_TRUE(showsWhatTheTwinShows()) << "the language picker";
 
     twin.send(*game, LifecycleEvent::backKey);
     twin.settle();
     run({"xdotool", "key", "Escape"});
     ASSERT_TRUE(showsWhatTheTwinShows()) << "the exit dialog";
-    clickAt(twin.pointOn(game->shellRoot().child("Exit_mc.btn1")).value());
+    clickAt(on("Exit_mc.btn1"));
     EXPECT_TRUE(program.succeeds());
+}
+
+// With no window manager to grant a full screen, the window must take it itself, and lay out the picture and
+// aim the clicks for the size it really has.
+TEST_F(RealWindow, FullScreenFillsAScreenThatNoWindowManagerLooksAfter) {
+    startServer(1920, 1080);
+    const Process program(commandFor(ZANDREL_BUILD_DIR "/zandrel", "--fullscreen"), folder.path() / "log");
+    ASSERT_TRUE(windowComesTo("1920x1080+0+0"));
+    startTwin();
+    ASSERT_TRUE(showsWhatTheTwinShows()) << "the start screen";
+
+    ASSERT_TRUE(
+        clickUntil("LoaderBar._playbtn", [&] { return profile().get("moregamespromo2").toInt() > 0; }));
+    // The picker's button in the top right corner, which a window of the wrong size misses.
+    ASSERT_TRUE(
+        clickUntil("mcLang.close_btn", [&] { return profile().get("tmpmain_languge").toInt() == 1; }));
+
+    run({"xdotool", "key", "F11"});
+    EXPECT_TRUE(windowComesTo("1600x960+160+60")) << "the window as it was";
+    run({"xdotool", "key", "F11"});
+    ASSERT_TRUE(windowComesTo("1920x1080+0+0"));
+    EXPECT_TRUE(showsWhatTheTwinShows()) << "the menu";
 }
 
 }  // namespace

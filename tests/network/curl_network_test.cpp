@@ -12,6 +12,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::size_t packageSize = 300'000;
+constexpr std::size_t largestPackage = std::size_t{3} << 20;
 
 struct Outcome {
     std::vector<std::pair<std::uint64_t, std::uint64_t>> progress;
@@ -56,6 +57,31 @@ protected:
                 return sink.write(std::string(10'000, 'z').data(), 10'000);
             });
         });
+        // One byte at a time, each soon enough to keep the stall timer from running out.
+        get("/trickle", [this](Response& response) {
+            response.set_chunked_content_provider("application/zip", [this](auto, DataSink& sink) {
+                std::this_thread::sleep_for(100ms);
+                return !over && sink.write("z", 1);
+            });
+        });
+        // The largest package at 100 kB/s, and a byte every 5 s.
+        get("/slow", [](Response& response) {
+            response.set_content_provider(
+                largestPackage, "application/zip", [](auto, std::size_t left, DataSink& sink) {
+                    const std::string chunk(std::min<std::size_t>(left, 10'000), 'z');
+                    std::this_thread::sleep_for(100ms);
+                    return sink.write(chunk.data(), chunk.size());
+                });
+        });
+        get("/drip", [this](Response& response) {
+            response.set_chunked_content_provider("application/zip", [this](auto, DataSink& sink) {
+                if (!sink.write("z", 1)) return false;
+                for (auto until = std::chrono::steady_clock::now() + 5s;
+                     !over && std::chrono::steady_clock::now() < until;)
+                    std::this_thread::sleep_for(5ms);
+                return !over.load();
+            });
+        });
         partial("/cut", [] {});
         partial("/stall", [this] {
             while (!over) std::this_thread::sleep_for(5ms);
@@ -85,7 +111,7 @@ protected:
     std::atomic<bool> over = false;
     TemporaryFolder folder;
     LoopbackServer server{[this](httplib::Server& routes) { route(routes); }};
-    CurlNetwork network{{.maxBytes = 2 * packageSize, .stall = 2s}};
+    CurlNetwork network{{.maxBytes = 2 * packageSize, .stall = 2s, .span = 1s, .leastPerSpan = 1000}};
 };
 
 TEST_F(CurlNetworkTest, DownloadsWithProgressFollowsRedirectsAndCachesNothing) {
@@ -106,7 +132,7 @@ TEST_F(CurlNetworkTest, ReadsAFileWhateverItsName) {
 TEST_F(CurlNetworkTest, EveryFailureIsOneErrorAndNoContent) {
     std::vector<std::string> addresses{"", "gopher://127.0.0.1/", fileAddress(folder.path()),
                                        fileAddress(folder.path() / "missing")};
-    for (const char* path : {"missing", "cut", "stall", "huge", "endless", "to-file"}) {
+    for (const char* path : {"missing", "cut", "stall", "trickle", "huge", "endless", "to-file"}) {
         addresses.push_back(server.address() + path);
     }
     for (const auto& address : addresses) {
@@ -114,6 +140,30 @@ TEST_F(CurlNetworkTest, EveryFailureIsOneErrorAndNoContent) {
         EXPECT_EQ(outcome.errors, 1) << address;
         EXPECT_FALSE(outcome.content) << address;
     }
+}
+
+// The game's own limits, which take half a minute to show.
+TEST_F(CurlNetworkTest, ASlowServerDeliversTheLargestPackageWhileATrickleEndsWithinAMinute) {
+    using Clock = std::chrono::steady_clock;
+    CurlNetwork game;
+    Outcome slow;
+    Outcome trickle;
+    const auto began = Clock::now();
+    std::optional<Clock::duration> trickleEnded;
+    DownloadEvents trickleEvents = trickle.events();
+    trickleEvents.onError = [&] {
+        ++trickle.errors;
+        trickleEnded = Clock::now() - began;
+    };
+    const auto first = game.download(server.address() + "slow", slow.events());
+    const auto second = game.download(server.address() + "drip", trickleEvents);
+    while (game.busy()) game.poll(20ms);
+
+    EXPECT_EQ(slow.content, std::string(largestPackage, 'z'));
+    EXPECT_EQ(trickle.errors, 1);
+    ASSERT_TRUE(trickleEnded);
+    EXPECT_LT(*trickleEnded, 60s);
+    EXPECT_FALSE(trickle.content);
 }
 
 TEST_F(CurlNetworkTest, ADroppedRequestIsNeverHeardOfAgain) {

@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <iostream>
 
 #include "shell/profile.h"
+#include "tests/play/outcome.h"
 #include "tests/support/temporary_folder.h"
+#include "tools/play/failure.h"
 #include "tools/play/script_runner.h"
+#include "tools/play/walkthrough.h"
 
 namespace zandrel::play {
 namespace {
@@ -45,6 +55,105 @@ TEST(FullStorage, TheGamePlaysOnAndTheOldFilesSurvive) {
     EXPECT_EQ(folder.read(profileFile), profile);
     EXPECT_EQ(folder.read("Tolvar1.config"), level);
     run({"restart", "expect view zoom2", "expect items 1"});
+}
+
+namespace fs = std::filesystem;
+
+std::optional<Record> savedIn(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return recordIn(std::string(std::istreambuf_iterator<char>(stream), {}));
+}
+
+void check(bool holds, const std::string& message) {
+    if (!holds) throw Failure(message);
+}
+
+// Where there is room for the level's save, under 1 kB, but not for the profile, 9 kB.
+struct ShortOfRoom {
+    std::function<void()> take;
+    std::function<void()> giveBack;
+};
+
+// In a child process: level 1 is finished where the profile cannot be written, then finished again once it
+// can.
+[[noreturn]] void finishTwice(const fs::path& folder, const ShortOfRoom& room) {
+    exitWithOutcome([&] {
+        std::vector<std::string> moves;
+        for (const std::string& line : walkthroughMoves(1)) {
+            if (!line.empty() && !line.starts_with('#')) moves.push_back(line);
+        }
+        check(moves.size() > 2 && moves.back() == "expect view cong", "expected a walkthrough to the end");
+        const std::string lastMove = moves[moves.size() - 2];
+        moves.resize(moves.size() - 2);
+
+        Device device({.packages = ZANDREL_PACKAGES_DIR, .storage = folder});
+        Hand hand(device);
+        ScriptRunner runner(hand);
+        runner.runLine("level 1");
+        for (const std::string& move : moves) runner.runLine(move);
+        const auto profile = savedIn(folder / profileFile);
+        room.take();
+        runner.runLine(lastMove);
+        runner.runLine("expect view cong");
+        check(savedIn(folder / profileFile) == profile, "expected the profile as it was, found it changed");
+        const auto level = savedIn(folder / "Tolvar1.config");
+        check(level && level->has("saved"), "expected the game still saved, found it gone");
+
+        room.giveBack();
+        runner.runLine("restart");
+        runner.runLine(lastMove);
+        runner.runLine("expect view cong");
+        const auto paid = savedIn(folder / profileFile);
+        check(paid && paid->get("Level1completeddonebol").toBool() && paid->get("tcoin").toInt() > 100,
+              "expected the profile to hold the completion and its reward, found it without");
+        check(savedIn(folder / "Tolvar1.config") == Record{}, "expected the game's save emptied");
+    });
+}
+
+TEST(FullStorage, ALevelsEndWithoutRoomForTheProfileKeepsTheGameToBeFinishedAgain) {
+    const TemporaryFolder folder;
+    const ShortOfRoom sizeLimit{.take =
+                                    [] {
+                                        constexpr rlimit levelButNoProfile{4096, RLIM_INFINITY};
+                                        std::signal(SIGXFSZ, SIG_IGN);
+                                        ::setrlimit(RLIMIT_FSIZE, &levelButNoProfile);
+                                    },
+                                .giveBack =
+                                    [] {
+                                        constexpr rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+                                        ::setrlimit(RLIMIT_FSIZE, &none);
+                                    }};
+    EXPECT_EXIT(finishTwice(folder.path(), sizeLimit), testing::ExitedWithCode(0), "");
+}
+
+// On a file system of 256 kB, filled to leave 6 kB. The space of the previous copy of the profile would be
+// enough for the next, so the folder is as a game that kept no previous copies left it.
+TEST(FullStorage, ALevelsEndOnANearlyFullDiskKeepsTheGameToBeFinishedAgain) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root mounts a file system";
+    const TemporaryFolder folder;
+    const fs::path filler = folder.path() / "filler";
+    const ShortOfRoom nearlyFull{
+        .take =
+            [&] {
+                for (const auto& entry : fs::directory_iterator(folder.path())) {
+                    if (entry.path().extension() == ".previous") fs::remove(entry.path());
+                }
+                struct statvfs disk {};
+                ::statvfs(folder.path().c_str(), &disk);
+                const auto free = static_cast<std::streamsize>(disk.f_bavail * disk.f_frsize);
+                std::ofstream(filler) << std::string(static_cast<std::size_t>(free - 6 * 1024), 'x');
+            },
+        .giveBack = [&] { fs::remove(filler); }};
+    const auto onItsOwnDisk = [&] {
+        // The mount is the child's alone, and goes with it.
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", folder.path().c_str(), "tmpfs", 0, "size=256k") != 0) {
+            std::cerr << "cannot mount a tmpfs\n";
+            ::_exit(2);
+        }
+        finishTwice(folder.path(), nearlyFull);
+    };
+    EXPECT_EXIT(onItsOwnDisk(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 
 #include "platform/posix/file_storage.h"
 #include "shell/profile.h"
+#include "tests/play/outcome.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/play/script_runner.h"
 #include "tools/play/walkthrough.h"
@@ -49,10 +50,14 @@ TEST(Killed, TheGameLeavesWholeFilesWheneverItDies) {
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself, with " << status;
 
-        FileStorage storage(folder.path());
-        for (const std::string_view file : {profileFile, std::string_view("Tolvar1.config")}) {
-            if (std::filesystem::exists(folder.path() / file)) {
-                EXPECT_TRUE(storage.read(file)) << file << " after kill " << kill;
+        // Read past the storage, which would put a previous copy in the place of a broken file.
+        for (const std::string_view name : {profileFile, std::string_view("Tolvar1.config")}) {
+            for (const std::string& file : {std::string(name), std::string(name) + ".previous"}) {
+                if (!std::filesystem::exists(folder.path() / file)) continue;
+                const std::string content = folder.read(file);
+                EXPECT_TRUE(
+                    decodeRecord({reinterpret_cast<const std::uint8_t*>(content.data()), content.size()}))
+                    << file << " after kill " << kill;
             }
         }
     }
@@ -63,6 +68,8 @@ TEST(Killed, TheGameLeavesWholeFilesWheneverItDies) {
     ScriptRunner runner(hand);
     runner.runLine("start");
     EXPECT_TRUE(FileStorage(folder.path()).read(profileFile));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr("unreadable")));
 }
 
 }  // namespace

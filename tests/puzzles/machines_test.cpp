@@ -215,15 +215,34 @@ TEST(CentreDisc, TheOpeningAdmitsExactlyOneSpokeAtEachTurn) {
 
 TEST(CentreDisc, HastyTurnsEndOnASpokeAndADealStopsThem) {
     PuzzleBench bench(machine(disc));
+    const auto turned = [&bench](const char* path) { return bench.clip(path).pose().rotation; };
     bench.tap("n1");
     bench.wait(50);
     bench.play({"n1"});
-    EXPECT_DOUBLE_EQ(bench.clip("rotmc").pose().rotation, -90);
+    EXPECT_DOUBLE_EQ(turned("rotmc"), -90);
     bench.tap("n2");
     bench.wait(50);
     bench.reset();
     bench.wait(300);
-    EXPECT_DOUBLE_EQ(bench.clip("rotmc").pose().rotation, 0);
+    EXPECT_DOUBLE_EQ(turned("rotmc"), 0);
+    EXPECT_DOUBLE_EQ(turned("rotmc.i25"), 0);
+}
+
+// The disc carries the hub's token, which must still stand upright on the stage, also halfway through a
+// turn and with a token in the hub.
+TEST(CentreDisc, TheHubsTokenStaysUprightWhileTheDiscTurns) {
+    PuzzleBench bench(machine(disc));
+    const auto turned = [&bench](const char* path) { return bench.clip(path).pose().rotation; };
+    bench.play({"i3"});
+    ASSERT_NE(bench.clip("rotmc.i25").currentFrame(), disc.blank);
+    bench.tap("n2");
+    bench.wait(50);
+    EXPECT_GT(turned("rotmc"), 0);
+    EXPECT_NEAR(turned("rotmc") + turned("rotmc.i25"), 0, 1e-9);
+    bench.tap("n2");
+    bench.play({"n1", "n1", "n1"});
+    EXPECT_DOUBLE_EQ(turned("rotmc"), -45);
+    EXPECT_DOUBLE_EQ(turned("rotmc.i25"), 45);
 }
 
 TEST(ColourSort, AMovedPieceStaysSelectedUntilAFarPlaceIsTapped) {

@@ -40,13 +40,14 @@ public:
     void app_gamestartgameentrydatasavefun() override { calls.emplace_back("entered"); }
     void app_gamestardatasavefun(int stars) override { note("stars", stars); }
     void app_gamerewardcoinsavefun(int stars) override { note("reward", stars); }
-    void saveMainData() override {}
+    bool saveMainData() override { return profileWritable; }
 
     int coins = 100;
     std::string language = "english";
     bool music = true;
     bool effects = true;
     int promotion = 0;
+    bool profileWritable = true;
     std::shared_ptr<const Package> mainPackage;
     std::function<void()> onLeave;
     std::function<void(bool)> skip;  // the open skip dialog's callback

@@ -1,6 +1,9 @@
 // The save, the screens, the clock and the sound.
+#include <cstdlib>
+
 #include "runtime/play_clock.h"
 #include "tests/runtime/level_fixture.h"
+#include "tools/bake/stage_plan.h"
 
 namespace zandrel {
 namespace {
@@ -9,6 +12,35 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 using Lifecycle = LevelTest;
+
+// The share of a view's scene in which two pictures of the stage differ plainly: the first shows a scene
+// grown over the whole stage, as the screens without an inventory do; the second a view as it is played.
+// The top bar and the buttons over the scene are left out.
+double shareDiffering(const Image& grown, const Image& played) {
+    namespace plan = bake::plan;
+    const double growth = stageBounds.width / plan::scene.width;
+    int compared = 0;
+    int differing = 0;
+    for (int y = 0; y < grown.height; ++y) {
+        for (int x = 0; x < grown.width; ++x) {
+            const Point at{x / growth, plan::scene.centre().y + (y - plan::scene.centre().y) / growth};
+            const bool counts = plan::scene.contains(at) && !plan::topBar.grown(8).contains(at) &&
+                                !plan::downArrow.grown(8).contains(at) &&
+                                !plan::hintButton.grown(16).contains(at);
+            if (!counts) continue;
+            const std::uint32_t one = grown.at(x, y);
+            const std::uint32_t other = played.at(static_cast<int>(at.x), static_cast<int>(at.y));
+            bool plain = false;
+            for (const unsigned shift : {0U, 8U, 16U}) {
+                const int channel = static_cast<int>((one >> shift) & 0xFFU);
+                plain = plain || std::abs(channel - static_cast<int>((other >> shift) & 0xFFU)) > 40;
+            }
+            ++compared;
+            differing += plain ? 1 : 0;
+        }
+    }
+    return 1.0 * differing / compared;
+}
 
 TEST(Rating, EachLimitStillEarnsItsStars) {
     const std::vector<std::pair<int, int>> cases{{0, 5},   {360, 5}, {361, 4}, {420, 4}, {421, 3},
@@ -168,6 +200,40 @@ TEST_F(Lifecycle, CompletionRatesTheTimeEmptiesTheSaveAndAllowsAnotherGame) {
     tap("zm3_mc");
     tap("zm3_mc.obj3");
     EXPECT_THAT(shownItems(), ElementsAre(3));
+}
+
+TEST_F(Lifecycle, TheCompletionScreenStandsOverTheViewInWhichTheLevelEndedAsItWasLeft) {
+    newGame();
+    const Image start = front.screen();
+    continueAt("zoom25", {}, {13});
+    const Image shut = front.screen();
+    drop(13, "zm25_mc");
+    Image left;
+    for (int step = 0; step < 200 && view() != "cong"; ++step) {
+        left = front.screen();
+        wait(50);
+    }
+    ASSERT_EQ(view(), "cong");
+    settle();
+    clip("congUI").setVisible(false);
+    const Image& behind = front.screen();
+    EXPECT_LT(shareDiffering(behind, left), 0.02);
+    for (const Image* other : {&start, &shut}) EXPECT_GT(shareDiffering(behind, *other), 0.2);
+}
+
+TEST_F(Lifecycle, AGameStaysSavedUntilTheProfileHoldsItsCompletion) {
+    host.profileWritable = false;
+    continueAt("zoom25", {{"timeCount", 425}}, {13});
+    drag(13, "zm25_mc");
+    ASSERT_EQ(view(), "cong");
+    EXPECT_EQ(savedRecord().get("labelname"), Value("zoom25"));
+
+    host.profileWritable = true;
+    continueGame();
+    drag(13, "zm25_mc");
+    ASSERT_EQ(view(), "cong");
+    EXPECT_THAT(host.calls, ElementsAre("entered", "stars 3", "reward 3", "entered", "stars 3", "reward 3"));
+    EXPECT_EQ(savedRecord().size(), 0U);
 }
 
 TEST_F(Lifecycle, NothingOfAReleasedLevelRuns) {

@@ -36,14 +36,27 @@ TEST_F(Profile, MissingKeysStayMissingAndForeignOnesSurvive) {
     EXPECT_FALSE(profile().has("Level1unlock"));
 }
 
-TEST_F(Profile, AFileWithoutABalanceIsNoProfile) {
+// Such a file is kept under a name of its own, and the game starts from the previous good copy, or afresh.
+TEST_F(Profile, AFileWithoutABalanceOrDamagedIsNoProfileButIsKept) {
+    const auto kept = [&](int number) {
+        return storage.read(std::string(profileFile) + ".unreadable-" + std::to_string(number));
+    };
     start({{"main_languge", "french"}, {"guest", "x"}});
     EXPECT_EQ(shell->main_languge(), "english");
-    EXPECT_EQ(profile().size(), 414U);
+    EXPECT_EQ(profile().size(), 413U);
+    EXPECT_THAT(kept(1), testing::HasSubstr("guest"));
+
+    start({{"tcoin", 40}, {"main_languge", "french"}});
+    writeProfile({{"main_languge", "german"}, {"guest", "y"}});
+    start();
+    EXPECT_EQ(shell->tcoin(), 40);
+    EXPECT_EQ(shell->main_languge(), "french");
+    EXPECT_THAT(kept(2), testing::HasSubstr("german"));
 
     storage.write(profileFile, "\x0a\x0b damaged");
     start();
-    EXPECT_EQ(profile().size(), 413U);
+    EXPECT_EQ(shell->tcoin(), 40);
+    EXPECT_EQ(kept(3), "\x0a\x0b damaged");
 }
 
 TEST_F(Profile, ValuesThatMakeNoSenseDoNoHarm) {

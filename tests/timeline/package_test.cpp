@@ -174,6 +174,24 @@ TEST_F(Drawing, OnlyWhatChangedIsPaintedAgainAndToTheSameResult) {
     }
 }
 
+TEST_F(Drawing, AStillShowsWhatWasDrawnWhenItWasMadeWhereverItStands) {
+    paint();
+    const Image before = painter.image();
+    const auto still = std::make_shared<Still>(stage, *root);
+    square.setVisible(false);
+    stage.run([&] {
+        stage.root().removeChild(*root);
+        stage.root().addChild(still);
+    });
+    paint();
+    EXPECT_TRUE(painter.image() == before);
+
+    still->setPose({.x = 200, .alpha = 0.5});
+    paint();
+    EXPECT_EQ(pixel(100, 100), black);
+    EXPECT_NEAR(pixel(300, 100) & 0xFFU, 127, 1);
+}
+
 TEST(PictureCache, DropsWhatIsOverItsBudgetOrOutlivesItsPackage) {
     std::map<std::string, std::string> entries{{"timeline.json", encodeDescription({})}};
     const std::string backdrop = webpOf(Image(1600, 960, red));

@@ -68,7 +68,8 @@ void Device::startAfresh(int level) {
     FileStorage storage(folders_.storage);
     PlayerProfile profile(storage);
     profile.set(PlayerProfile::unlock, level, true);
-    profile.saveMainData();
+    if (!profile.saveMainData())
+        throw Failure("expected to write a new profile, found the storage refusing it");
     start();
 }
 

@@ -22,6 +22,7 @@ public:
     Drawing lit(int frame, double size) const;
     Drawing socket(double size) const;
     Drawing mark(int frame, double size) const;
+    Drawing sign(int frame, double size) const;  // a face's sign alone, on nothing
     std::string hue(int frame) const;
 
     // How far a tile of size 1 reaches from its centre in a direction.
@@ -29,7 +30,6 @@ public:
 
 private:
     Drawing piece(int frame, double size, const std::string& ground) const;
-    Drawing sign(int frame, double size) const;
     std::string ground(int frame) const;
 
     Shape shape_;   // these two are used at size 100, and the result scaled

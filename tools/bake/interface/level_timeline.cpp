@@ -80,7 +80,7 @@ private:
     }
 
     void addScreens() {
-        // These screens have no inventory, so the backdrop grows to fill its place.
+        // These screens have no inventory, so what stands behind them grows to fill its place.
         const double growth = stageBounds.width / plan::scene.width;
         const Placement backdrop{.symbol = level_.titleBackdrop,
                                  .pose = {.scaleX = growth, .scaleY = growth},
@@ -89,13 +89,19 @@ private:
         for (Placement& part : layout_.build("level-title", level_.number).children)
             add(std::move(part), startFrame, startFrame);
         addEntry("instructions", instFrame, instFrame);
-        add(backdrop, congFrame_, congFrame_);
+        // The game puts a still of the view in which the level ended in here, grown alike.
+        add({.name = "congScene",
+             .symbol = package_.clip({}),
+             .pose = backdrop.pose,
+             .pivot = backdrop.pivot},
+            congFrame_, congFrame_);
         addEntry("completion", congFrame_, congFrame_);
     }
 
     void addView(const ViewArt& view, int frame) {
         timeline_.labels[view.label] = frame;
-        for (const Placement& part : view.scenery) add(part, frame, frame);
+        // One group, so that the completion screen can keep what it shows; its members' names are the view's.
+        add({.name = "scenery", .members = view.scenery}, frame, frame);
         for (const Hotspot& hotspot : view.hotspots)
             add({.name = hotspot.label, .symbol = package_.clip({.area = hotspot.area})}, frame, frame);
         for (const Hotspot& hotspot : view.hotspots) {
