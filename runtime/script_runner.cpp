@@ -63,8 +63,12 @@ void ScriptRunner::run(const SetVisible& step, const Scope& scope) {
     setVisible(findBeside(scope.clip, play_.gameMc, step.element), step.visible);
 }
 
+// A view's entry steps find a lock's badge in the clip that it rides in.
 void ScriptRunner::run(const ShowFrame& step, const Scope& scope) {
-    showFrame(clipBeside(scope.clip, play_.gameMc, step.element), step.frame);
+    Clip* element = clipBeside(scope.clip, play_.gameMc, step.element);
+    for (auto clip = scope.view.clips.begin(); !element && clip != scope.view.clips.end(); ++clip)
+        if (const Clip* holder = play_.gameMc.find(*clip)) element = holder->find(step.element);
+    showFrame(element, step.frame);
 }
 
 void ScriptRunner::run(const SetKey& step, const Scope& /*scope*/) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "runtime/shapes.h"
@@ -71,6 +72,17 @@ std::vector<Placement> shownOn(const Description& description, const std::string
     return shown;
 }
 
+// An element of the view by its name, also among the members of a group.
+std::optional<Placement> elementOf(const Description& description, const std::string& view,
+                                   const std::string& name) {
+    for (const Placement& placement : shownOn(description, view)) {
+        if (placement.name == name) return placement;
+        const auto member = std::ranges::find(placement.members, name, &Placement::name);
+        if (member != placement.members.end()) return *member;
+    }
+    return std::nullopt;
+}
+
 // A picture is named after what it shows.
 std::set<std::string> picturesOf(const Description& description, const std::string& view) {
     std::set<std::string> pictures;
@@ -132,9 +144,8 @@ shell = "shell-study"
 prop = "side-table"
 at = [368, 400]
 )");
-    const std::vector<Placement> shown = shownOn(description, "zoom1");
-    const auto drawer = std::ranges::find(shown, "zm1_mc", &Placement::name);
-    ASSERT_NE(drawer, shown.end());
+    const std::optional<Placement> drawer = elementOf(description, "zoom1", "zm1_mc");
+    ASSERT_TRUE(drawer);
     const Rect area = clipOf(description, drawer->symbol)->area.value();
     EXPECT_GT(area.width, 2.5 * area.height);
     EXPECT_GE(area.height, 44);
