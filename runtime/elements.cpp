@@ -15,6 +15,15 @@ std::string numbered(std::string_view prefix, int number) {
     return std::string(prefix) + std::to_string(number);
 }
 
+Element* findBeside(const Clip& clip, const Clip& view, std::string_view path) {
+    Element* child = clip.findElement(path);
+    return child ? child : view.findElement(path);
+}
+
+Clip* clipBeside(const Clip& clip, const Clip& view, std::string_view path) {
+    return dynamic_cast<Clip*>(findBeside(clip, view, path));
+}
+
 void setVisible(Element* element, bool visible) {
     if (element) element->setVisible(visible);
 }

@@ -11,6 +11,11 @@ namespace zandrel {
 
 std::string numbered(std::string_view prefix, int number);  // "q3"
 
+// A child of the clip or, failing that, an element of the view, by dotted path. A lock's badge rides on
+// the clip of its lock.
+Element* findBeside(const Clip& clip, const Clip& view, std::string_view path);
+Clip* clipBeside(const Clip& clip, const Clip& view, std::string_view path);
+
 void setVisible(Element* element, bool visible);
 void setText(TextField* field, std::string text);
 void showFrame(Clip* clip, int frame);  // `lastFrame` too

@@ -40,7 +40,7 @@ void checkfun_open(PlayContext& play, Clip& clip, const DialLock& lock, int open
     const bool clueKnown = lock.clue.name.empty() || play.state.value(lock.clue) != 0;
     if (!clueKnown || !showsAnswer(clip, lock)) return;
     unbindButtons(clip, static_cast<int>(lock.answer.size()));
-    showFrame(play.gameMc.find("lock1"), 2);
+    showFrame(clipBeside(clip, play.gameMc, "lock1"), 2);
     open(play, clip, lock.key, opened, "a1");
 }
 
@@ -61,7 +61,7 @@ void pressButton(PlayContext& play, Clip& clip, const ButtonSequence& sequence, 
     play.timers.after(pressTime, [handle = Handle(pressed)] { showFrame(handle.get(), 1); });
 
     rightPresses = number == sequence.order[rightPresses] ? rightPresses + 1 : 0;
-    showFrame(play.gameMc.find("loadMc1"), rightPresses == 0 ? 1 : 2 * rightPresses);
+    showFrame(clipBeside(clip, play.gameMc, "loadMc1"), rightPresses == 0 ? 1 : 2 * rightPresses);
     if (rightPresses < std::ssize(sequence.order)) return;
 
     unbindButtons(clip, sequence.buttons);

@@ -84,7 +84,8 @@ struct SetVisible {
     std::string element;
     bool visible = true;
 };
-// Puts an element of the view, such as `lock1` or `loadMc1`, on a frame.
+// Puts an element, such as `lock1` or `loadMc1`, on a frame: a child of the clip or, failing that, an element
+// of the view.
 struct ShowFrame {
     std::string element;
     int frame = 1;

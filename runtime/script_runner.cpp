@@ -60,12 +60,15 @@ void ScriptRunner::run(const SetInput& step, const Scope& scope) {
 }
 
 void ScriptRunner::run(const SetVisible& step, const Scope& scope) {
-    Element* child = scope.clip.findElement(step.element);
-    setVisible(child ? child : play_.gameMc.findElement(step.element), step.visible);
+    setVisible(findBeside(scope.clip, play_.gameMc, step.element), step.visible);
 }
 
-void ScriptRunner::run(const ShowFrame& step, const Scope& /*scope*/) {
-    showFrame(play_.gameMc.find(step.element), step.frame);
+// A view's entry steps find a lock's badge in the clip that it rides in.
+void ScriptRunner::run(const ShowFrame& step, const Scope& scope) {
+    Clip* element = clipBeside(scope.clip, play_.gameMc, step.element);
+    for (auto clip = scope.view.clips.begin(); !element && clip != scope.view.clips.end(); ++clip)
+        if (const Clip* holder = play_.gameMc.find(*clip)) element = holder->find(step.element);
+    showFrame(element, step.frame);
 }
 
 void ScriptRunner::run(const SetKey& step, const Scope& /*scope*/) {

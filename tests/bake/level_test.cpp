@@ -1,6 +1,8 @@
 // The bake of a small level: what it refuses, and that its pictures follow the rules.
 #include <gmock/gmock.h>
 
+#include <map>
+#include <optional>
 #include <set>
 
 #include "runtime/shapes.h"
@@ -49,33 +51,126 @@ Description baked(const LevelRules& levelRules, std::string_view scene) {
     return package.description();
 }
 
+const ClipSymbol* clipOf(const Description& description, const std::string& symbol) {
+    return std::get_if<ClipSymbol>(&description.symbols.at(symbol));
+}
+
+// The level's timeline, within its two containers.
+const ClipSymbol& timelineOf(const Description& description) {
+    const ClipSymbol* container = clipOf(description, description.root);
+    return *clipOf(description,
+                   clipOf(description, container->children.front().symbol)->children.front().symbol);
+}
+
+// What the level's timeline shows on a view's frame alone.
+std::vector<Placement> shownOn(const Description& description, const std::string& view) {
+    const ClipSymbol& gameMc = timelineOf(description);
+    std::vector<Placement> shown;
+    std::ranges::copy_if(gameMc.children, std::back_inserter(shown), [&](const Placement& placement) {
+        return placement.firstFrame == gameMc.labels.at(view);
+    });
+    return shown;
+}
+
+// An element of the view by its name, also among the members of a group.
+std::optional<Placement> elementOf(const Description& description, const std::string& view,
+                                   const std::string& name) {
+    for (const Placement& placement : shownOn(description, view)) {
+        if (placement.name == name) return placement;
+        const auto member = std::ranges::find(placement.members, name, &Placement::name);
+        if (member != placement.members.end()) return *member;
+    }
+    return std::nullopt;
+}
+
 // A picture is named after what it shows.
 std::set<std::string> picturesOf(const Description& description, const std::string& view) {
-    const auto clip = [&](const std::string& name) {
-        return std::get_if<ClipSymbol>(&description.symbols.at(name));
-    };
-    const ClipSymbol* gameMc =
-        clip(clip(clip(description.root)->children.front().symbol)->children.front().symbol);
     std::set<std::string> pictures;
     const std::function<void(const Placement&)> collect = [&](const Placement& placement) {
         for (const Placement& member : placement.members) collect(member);
         if (placement.symbol.empty()) return;
         if (std::holds_alternative<PictureSymbol>(description.symbols.at(placement.symbol)))
             pictures.insert(placement.symbol);
-        if (const ClipSymbol* inner = clip(placement.symbol))
+        if (const ClipSymbol* inner = clipOf(description, placement.symbol))
             for (const Placement& child : inner->children) collect(child);
     };
-    for (const Placement& placement : gameMc->children)
-        if (placement.firstFrame == gameMc->labels.at(view)) collect(placement);
+    for (const Placement& placement : shownOn(description, view)) collect(placement);
     return pictures;
 }
 
-TEST(LevelBake, AnotherAnswerRedrawsTheClueAndTheHintAndNothingElse) {
+// Where each named element of a view stands on the stage, by its path from the level timeline.
+std::map<std::string, Point> placesOf(const Description& description, const std::string& view) {
+    std::map<std::string, Point> places;
+    const std::function<void(const Placement&, const Matrix&, const std::string&)> collect =
+        [&](const Placement& placement, const Matrix& outer, const std::string& prefix) {
+            const Matrix place = outer * placement.pose.matrix(placement.pivot);
+            if (!placement.name.empty()) places[prefix + placement.name] = place(Point{});
+            for (const Placement& member : placement.members) collect(member, place, prefix);
+            const ClipSymbol* inner =
+                placement.symbol.empty() ? nullptr : clipOf(description, placement.symbol);
+            if (!inner) return;
+            for (const Placement& child : inner->children)
+                collect(child, place, placement.name.empty() ? prefix : prefix + placement.name + ".");
+        };
+    for (const Placement& placement : shownOn(description, view)) collect(placement, {}, "");
+    return places;
+}
+
+// The badge rides in its lock's clip, just above the lock, and only the lock's own view shows it.
+TEST(LevelBake, ABadgeSitsJustAboveItsOwnLock) {
+    const Description description = baked(smallLevel(), soundScene);
+    const std::map<std::string, Point> zoom2 = placesOf(description, "zoom2");
+    ASSERT_TRUE(zoom2.contains("zm2_mc.loadMc1"));
+    EXPECT_FALSE(zoom2.contains("loadMc1"));
+    const Point badge = zoom2.at("zm2_mc.loadMc1");
+    for (const std::string button : {"q1", "q2", "q3"}) {
+        const Point centre = zoom2.at("zm2_mc." + button);
+        EXPECT_LT(badge.y, centre.y);
+        EXPECT_GT(badge.y, centre.y - 150);
+    }
+    EXPECT_GT(badge.x, zoom2.at("zm2_mc.q1").x);
+    EXPECT_LT(badge.x, zoom2.at("zm2_mc.q3").x);
+    for (const auto& [path, place] : placesOf(description, "main1")) EXPECT_FALSE(path.ends_with("loadMc1"));
+}
+
+// A drawer's clip is tapped on the drawer, not on all of the table that bears it.
+TEST(LevelBake, AClipTakesTapsOnlyOnWhatOpens) {
+    const LevelRules levelRules = level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(1))});
+    const Description description = baked(levelRules, R"(setting = "manor"
+items = { 1 = "scissors" }
+[main1]
+shell = "shell-study"
+[zoom1]
+prop = "side-table"
+at = [368, 400]
+)");
+    const std::optional<Placement> drawer = elementOf(description, "zoom1", "zm1_mc");
+    ASSERT_TRUE(drawer);
+    const Rect area = clipOf(description, drawer->symbol)->area.value();
+    EXPECT_GT(area.width, 2.5 * area.height);
+    EXPECT_GE(area.height, 44);
+}
+
+// Every item's picture keeps within the frame of its slot.
+TEST(LevelBake, AnIconFitsItsSlot) {
+    const Description description = baked(smallLevel(), soundScene);
+    const auto clip = [&](const Placement& placement) { return clipOf(description, placement.symbol); };
+    const ClipSymbol& gameMc = timelineOf(description);
+    const Placement& strip = *std::ranges::find(gameMc.children, "mcContent", &Placement::name);
+    const ClipSymbol& slots = *clip(clip(strip)->children.front());
+    const Placement& slot = *std::ranges::find(slots.children, "i1", &Placement::name);
+    constexpr Rect frame{-24.6, -27, 51, 54};
+    for (const Placement& picture : clip(slot)->children)
+        EXPECT_TRUE(frame.contains(std::get<PictureSymbol>(description.symbols.at(picture.symbol)).bounds));
+}
+
+// The room draws the clue's own signs, only smaller.
+TEST(LevelBake, AnotherAnswerRedrawsTheClueWhereverItIsSeenAndTheHintAndNothingElse) {
     const Description one = baked(smallLevel({1, 2, 3}), soundScene);
     const Description other = baked(smallLevel({2, 1, 3}), soundScene);
     EXPECT_NE(picturesOf(one, "zoom1"), picturesOf(other, "zoom1"));
     EXPECT_NE(picturesOf(one, "zoom2"), picturesOf(other, "zoom2"));
-    EXPECT_EQ(picturesOf(one, "main1"), picturesOf(other, "main1"));
+    EXPECT_NE(picturesOf(one, "main1"), picturesOf(other, "main1"));
     EXPECT_EQ(picturesOf(one, "zoom3"), picturesOf(other, "zoom3"));
 }
 
@@ -96,6 +191,9 @@ TEST(LevelBake, RefusesAnUnfairOrIncompleteScene) {
         {"[350, 280]", "[200, 160]", "its hotspot is covered by zoom"},
         {"[200, 160]", "[200, 160]\nscale = 0.1", "zoom1: the clue's signs are too small"},
         {"[zoom3]", "[zoom4]", "the scene has no [zoom3]"},
+        {"[200, 160]", "[200, 160]\nhotspot = [60, 60, 400, 300]",
+         "zoom1: its hotspot is larger than its thing"},
+        {"[500, 160]", "[500, 160]\ncamera = [500, 220, 300]", "zoom2: the lock's badge lies under a panel"},
     };
     for (const Case& one : cases) {
         std::string scene(soundScene);

@@ -43,8 +43,11 @@ TEST_F(Puzzles, ALockRefusesItsAnswerUntilTheClueHasBeenSeen) {
     }
     dial("zm13_mc", {5, 4, 2, 6});
     EXPECT_EQ(value("puzzle13"), 1);
-    EXPECT_EQ(clip("lock1").currentFrame(), 2);
+    EXPECT_EQ(clip("zm13_mc.lock1").currentFrame(), 2);
     EXPECT_FALSE(clip("hint_btn").visible());
+
+    continueAt("zoom13", {{"puzzle12", 1}, {"puzzle13", 1}});
+    EXPECT_EQ(clip("zm13_mc.lock1").currentFrame(), 2);
 }
 
 TEST_F(Puzzles, ASequenceListensOnceItsClueIsKnownAndAWrongPressIsNoFirstStep) {
@@ -54,12 +57,15 @@ TEST_F(Puzzles, ASequenceListensOnceItsClueIsKnownAndAWrongPressIsNoFirstStep) {
 
     continueAt("zoom10", {{"i14_hit", 1}, {"i23_hit", 1}});
     press("zm10_mc", {2, 1});
-    EXPECT_EQ(clip("loadMc1").currentFrame(), 4);
+    EXPECT_EQ(clip("zm10_mc.loadMc1").currentFrame(), 4);
     press("zm10_mc", {2, 1});
-    EXPECT_EQ(clip("loadMc1").currentFrame(), 1);
+    EXPECT_EQ(clip("zm10_mc.loadMc1").currentFrame(), 1);
     press("zm10_mc", {2, 1, 1, 2, 2, 1});
     EXPECT_EQ(value("puzzle10"), 1);
     EXPECT_TRUE(inputOn());
+
+    continueAt("zoom10", {{"i14_hit", 1}, {"i23_hit", 1}, {"puzzle10", 1}});
+    EXPECT_EQ(clip("zm10_mc.loadMc1").currentFrame(), clip("zm10_mc.loadMc1").totalFrames());
 }
 
 TEST_F(Puzzles, ARoomsHintMarksTheRemainingHotspotsForASecond) {

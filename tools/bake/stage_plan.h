@@ -1,6 +1,8 @@
 // Where the fixed parts of a level's screen lie, so that scenes and panels keep out of each other's way.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/geometry.h"
 
 namespace zandrel::bake::plan {
@@ -15,8 +17,15 @@ inline constexpr Rect closeButton = Rect::around({702, 84}, 48, 48);
 inline constexpr Rect board{76, 54, 584, 368};          // a special puzzle; skip and reset lie outside it
 inline constexpr Rect hintPicture{108, 100, 520, 290};  // what a hint shows, on a dark panel
 inline constexpr Rect itemBox{-26, -26, 52, 52};        // an item's picture about the centre of its slot
+inline constexpr Rect slotWindow =
+    Rect::around({0.9, 0}, 44, 46);  // all it may paint there: within the frame
 
 inline constexpr double fingerSize = 44;
 inline constexpr double smallFingerSize = 32;  // keyboards and the densest boards
+
+// A box grown, about its centre, to be large enough for a finger.
+inline constexpr Rect fingerSized(const Rect& box) {
+    return Rect::around(box.centre(), std::max(box.width, fingerSize), std::max(box.height, fingerSize));
+}
 
 }  // namespace zandrel::bake::plan

@@ -29,7 +29,7 @@ struct ViewArt {
 struct LevelArt {
     int number = 0;
     std::string titleBackdrop;     // a picture symbol that covers plan::scene
-    std::map<int, Drawing> items;  // within plan::itemBox
+    std::map<int, Drawing> items;  // within plan::slotWindow
     std::vector<ViewArt> views;
 };
 

@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "tools/bake/kit/markup.h"
-#include "tools/bake/stage_plan.h"
 
 namespace zandrel::bake {
 namespace {
 
-constexpr double badgeY = plan::topBar.bottom() + 22;
+constexpr Rect padlockBounds = Rect::around({}, 34, 34);
+constexpr double lampPitch = 18;
+
+constexpr Rect progressBounds(int presses) {
+    return Rect::around({}, presses * lampPitch + 14, 26);
+}
+
 constexpr std::string_view night = "#1c1626";
 constexpr std::string_view gold = "#d9b25f";
 constexpr std::string_view green = "#7fe0a0";
@@ -20,9 +25,9 @@ Drawing pill(const Rect& box) {
 Drawing padlock(bool open) {
     const std::string colour(open ? green : gold);
     const std::string shackle = open ? "M-4 -1V-7a4 4 0 0 0-8 0v2" : "M-4 -1V-5a4 4 0 0 1 8 0v4";
-    return pill(Rect::around({}, 34, 34))
+    return pill(padlockBounds)
         .add({"<path d='" + shackle + "' fill='none' stroke-width='2.2' stroke='" + colour + "'/>",
-              Rect::around({}, 34, 34)})
+              padlockBounds})
         .add(flatBox({-7, -1.5, 14, 11}, 2, colour))
         .add(disc({0, 3.6}, 1.9, night));
 }
@@ -35,9 +40,8 @@ std::string lockBadge(PackageBuilder& package) {
 
 // Lamp i lights on frame 2i; on the last frame, one beyond those, all show green.
 std::string progressBadge(int presses, PackageBuilder& package) {
-    constexpr double pitch = 18;
-    const auto lampAt = [&](int press) { return Point{(press - (presses + 1) / 2.0) * pitch, 0}; };
-    Drawing unlit = pill(Rect::around({}, presses * pitch + 14, 26));
+    const auto lampAt = [&](int press) { return Point{(press - (presses + 1) / 2.0) * lampPitch, 0}; };
+    Drawing unlit = pill(progressBounds(presses));
     for (int press = 1; press <= presses; ++press) unlit.add(rivet(lampAt(press), 5.5, "#40384e"));
     const auto lamp = [&](std::string_view colour) {
         return package.picture(halo({}, 12, colour, 0.6).add(rivet({}, 5.5, colour)));
@@ -55,23 +59,15 @@ std::string progressBadge(int presses, PackageBuilder& package) {
 
 }  // namespace
 
-std::vector<Placement> badgesFor(const std::vector<const Lock*>& locks, PackageBuilder& package) {
-    const auto dials = std::ranges::find(locks, Lock::Kind::dials, &Lock::kind);
-    const auto buttons = std::ranges::find(locks, Lock::Kind::buttons, &Lock::kind);
-    const double middle = plan::scene.centre().x;
-    std::vector<Placement> badges;
-    if (buttons != locks.end()) {
-        const auto presses = static_cast<int>((*buttons)->answer.size());
-        badges.push_back({.name = "loadMc1",
-                          .symbol = progressBadge(presses, package),
-                          .pose = {middle, badgeY},
-                          .inert = true});
-    }
-    if (dials != locks.end()) {
-        const double x = badges.empty() ? middle : middle - 170;
-        badges.push_back({.name = "lock1", .symbol = lockBadge(package), .pose = {x, badgeY}, .inert = true});
-    }
-    return badges;
+std::optional<Badge> badgeFor(const Lock& lock, const std::vector<const Lock*>& clipLocks,
+                              PackageBuilder& package) {
+    if (lock.kind == Lock::Kind::word || *std::ranges::find(clipLocks, lock.kind, &Lock::kind) != &lock)
+        return std::nullopt;
+    if (lock.kind == Lock::Kind::dials)
+        return Badge{{.name = "lock1", .symbol = lockBadge(package), .inert = true}, padlockBounds};
+    const auto presses = static_cast<int>(lock.answer.size());
+    return Badge{{.name = "loadMc1", .symbol = progressBadge(presses, package), .inert = true},
+                 progressBounds(presses)};
 }
 
 }  // namespace zandrel::bake

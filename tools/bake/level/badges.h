@@ -1,13 +1,21 @@
-// The marks above a lock that say how it stands: the padlock `lock1` and the progress bar `loadMc1`.
+// The mark over a lock that says how it stands: the padlock `lock1` over dials, or the progress bar `loadMc1`
+// over buttons. It sits just above the lock's emblem and rides on whatever carries the lock.
 #pragma once
 
-#include <vector>
+#include <optional>
 
 #include "tools/bake/core/package_builder.h"
 #include "tools/bake/level/locks.h"
 
 namespace zandrel::bake {
 
-std::vector<Placement> badgesFor(const std::vector<const Lock*>& locks, PackageBuilder& package);
+struct Badge {
+    Placement placement;  // about the origin
+    Rect bounds;          // on the stage, about the origin
+};
+
+// Only the first lock of each kind in a clip has a badge, since the rules show it by name.
+std::optional<Badge> badgeFor(const Lock& lock, const std::vector<const Lock*>& clipLocks,
+                              PackageBuilder& package);
 
 }  // namespace zandrel::bake

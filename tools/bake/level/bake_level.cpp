@@ -40,7 +40,12 @@ void bakeLevel(const LevelRules& rules, Sources& sources, const std::filesystem:
         if (!titleRoom || titleRoom->kind != ViewDef::Kind::room)
             scene.file().fail("title", "the rules have no room \"" + title + "\"");
         level.titleBackdrop = addBackdrop(stillOf(scene.placeOf(title)), package);
-        for (const auto& [number, item] : workshop.items) level.items[number] = item.drawnIn(plan::itemBox);
+        for (const auto& [number, item] : workshop.items) {
+            level.items[number] = item.icon();
+            if (!plan::slotWindow.grown(1).contains(inkBounds(level.items[number])))
+                workshop.complaints.add(scene.file(), "item " + std::to_string(number),
+                                        "it crosses its slot's frame");
+        }
         for (const ViewDef& view : rules.views) level.views.push_back(filmView(view, scene, workshop));
         addLevelTimeline(package, level, sources, projectRoot / "art");
     });

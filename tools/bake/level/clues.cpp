@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <random>
 
 #include "tools/bake/kit/grid.h"
 #include "tools/bake/kit/markup.h"
@@ -46,31 +45,6 @@ std::vector<Rect> cellsIn(const Pad& pad, const Rect& box) {
 
 Drawing ring(const Rect& cell, const std::string& ink, double opacity = 1) {
     return outline(scaledAboutCentre(cell, 0.8), cell.width, ink, cell.width * 0.07, opacity);
-}
-
-// Lines of handwriting that say nothing, so that a board does not look blank from across the room.
-Drawing scribbles(const Rect& box, const std::string& ink) {
-    const int rows = std::clamp(static_cast<int>(std::lround(6 * box.height / box.width)), 2, 5);
-    const double pitch = box.height / rows;
-    const double stroke = std::min(pitch * 0.16, box.width / 50);
-    std::minstd_rand random(7);
-    const auto between = [&](double low, double high) {
-        return low + (high - low) * static_cast<double>(random() % 100) / 100;
-    };
-    Drawing all;
-    for (int row = 0; row < rows; ++row) {
-        const double y = box.y + pitch * (row + 0.5);
-        const double end = box.right() - box.width * between(0, row + 1 == rows ? 0.4 : 0.12);
-        for (double x = box.x; x < end - 4 * stroke; x += 3 * stroke) {
-            std::vector<Point> word;
-            for (const double wordEnd = std::min(end, x + stroke * between(7, 16)); x < wordEnd;
-                 x += stroke * between(0.7, 1.3))
-                word.push_back(
-                    {x, y + stroke * (word.size() % 2 == 0 ? between(0.4, 1) : -between(0.3, 2.1))});
-            all.add(line(word, ink, stroke * 0.62, 0.5));
-        }
-    }
-    return all;
 }
 
 // Draws one stretch of one answer in any of the manners.
@@ -150,7 +124,7 @@ public:
         for (std::size_t index = 0; index < runs.size(); ++index) {
             firsts.push_back(all[runs[index].first]);
             const std::string times = "×" + std::to_string(runs[index].second);
-            art_.secret.add(lettering(times, below(cells[index]), cells[index].width * 0.36, ink_));
+            art_.drawing.add(lettering(times, below(cells[index]), cells[index].width * 0.36, ink_));
         }
         joined(cells, firsts, 0.78);
     }
@@ -163,11 +137,11 @@ public:
     void path(const Rect& box) {
         const std::vector<Rect> cells = cellsIn(lock_.pad, box);
         const double size = art_.signSize = cells.front().width;
-        for (const Rect& cell : cells) art_.secret.add(ring(cell, ink_, 0.4));
+        for (const Rect& cell : cells) art_.drawing.add(ring(cell, ink_, 0.4));
         const auto centre = [&](int index) { return cells[valueAt(index) - 1].centre(); };
-        art_.secret.add(disc(centre(0), size * 0.27, ink_));
+        art_.drawing.add(disc(centre(0), size * 0.27, ink_));
         for (int index = 1; index < stretch_.count; ++index) {
-            art_.secret.add(disc(centre(index), size * 0.09, ink_));
+            art_.drawing.add(disc(centre(index), size * 0.09, ink_));
             arrow(centre(index - 1), centre(index), 0, size * 0.12, size * 0.07, size * 0.34);
         }
     }
@@ -180,16 +154,16 @@ public:
             std::string& text = presses[valueAt(index)];
             text += (text.empty() ? "" : ",") + std::to_string(stretch_.first + index + 1);
         }
-        for (const Rect& cell : cells) art_.secret.add(ring(scaledAboutCentre(cell, 1.15), ink_, 0.6));
+        for (const Rect& cell : cells) art_.drawing.add(ring(scaledAboutCentre(cell, 1.15), ink_, 0.6));
         for (const auto& [button, text] : presses) {
             const double size = art_.signSize * std::min(0.56, 1.45 / static_cast<double>(text.size()));
-            art_.secret.add(lettering(text, cells[button - 1].centre(), size, ink_));
+            art_.drawing.add(lettering(text, cells[button - 1].centre(), size, ink_));
         }
     }
 
 private:
     int valueAt(int index) const { return lock_.answer[stretch_.first + index]; }
-    void put(const Drawing& face, const Rect& box) { art_.secret.add(face, Matrix::fitting(faceBox, box)); }
+    void put(const Drawing& face, const Rect& box) { art_.drawing.add(face, Matrix::fitting(faceBox, box)); }
 
     // A button without a face is shown by where it lies on its pad.
     Drawing padWith(int button) const {
@@ -216,7 +190,7 @@ private:
         art_.signSize = std::min(cell.width, cell.height);
         if (carrier_) {
             const Matrix place = Matrix::fitting(carrier_->body, scaledAboutCentre(cell, 1.1));
-            art_.bare.add(carrier_->closed(), place);
+            art_.drawing.add(carrier_->closed(), place);
             cell = place(carrier_->anchor("face")->box);
             art_.signSize = std::min(art_.signSize, 1.3 * cell.width);
         }
@@ -252,12 +226,12 @@ private:
     void arrow(Point from, Point to, double startGap, double endGap, double width, double head) {
         const Point way = (to - from) * (1 / std::max(1e-6, std::hypot(to.x - from.x, to.y - from.y)));
         const Point tip = to - way * endGap;
-        art_.secret.add(line(std::array{from + way * startGap, tip - way * (head * 0.6)}, ink_, width));
-        art_.secret.add(arrowhead(tip, tip - way, head, ink_));
+        art_.drawing.add(line(std::array{from + way * startGap, tip - way * (head * 0.6)}, ink_, width));
+        art_.drawing.add(arrowhead(tip, tip - way, head, ink_));
     }
 
     void markStart(const Rect& cell) {
-        art_.secret.add(outline(scaledAboutCentre(cell, 1.04), cell.width * 0.25, ink_, cell.width * 0.045));
+        art_.drawing.add(outline(scaledAboutCentre(cell, 1.04), cell.width * 0.25, ink_, cell.width * 0.045));
     }
 
     // Square cells with room for a line of figures beneath each.
@@ -276,8 +250,8 @@ private:
 
     void number(const Rect& cell, int place) {
         const bool lightInk = std::stoi(ink_.substr(3, 2), nullptr, 16) > 0x90;
-        art_.secret.add(disc(below(cell), cell.width * 0.19, ink_));
-        art_.secret.add(
+        art_.drawing.add(disc(below(cell), cell.width * 0.19, ink_));
+        art_.drawing.add(
             lettering(std::to_string(place), below(cell), cell.width * 0.28, lightInk ? "#221a14" : paper));
     }
 
@@ -288,9 +262,9 @@ private:
             lock_.kind == Lock::Kind::dials ? cellsIn(lock_.pad, box) : gridCells(box, length, length);
         for (int place = 0; place < length; ++place) {
             const Rect slot = scaledAboutCentre(slots[place], 0.76);
-            art_.secret.add(outline(slot, slot.width * 0.15, ink_, slot.width * 0.11));
+            art_.drawing.add(outline(slot, slot.width * 0.15, ink_, slot.width * 0.11));
             if (place >= stretch_.first && place < stretch_.first + stretch_.count)
-                art_.secret.add(flatBox(slot, slot.width * 0.15, ink_));
+                art_.drawing.add(flatBox(slot, slot.width * 0.15, ink_));
         }
     }
 
@@ -346,7 +320,7 @@ Drawing hintOf(const Lock& lock, const Rect& box, Library& library) {
         painter.numbered(area);
     else
         painter.row(area);
-    return plate(box.grown(-4), 12, paper, 2).add(painter.art().secret);
+    return plate(box.grown(-4), 12, paper, 2).add(painter.art().drawing);
 }
 
 }  // namespace
@@ -388,10 +362,7 @@ ClueArt drawClue(const Table& clue, const ClueSurface& surface, const Palette& p
     if (manner->onlyForButtons && lock.kind != Lock::Kind::buttons)
         clue.fail("kind", "\"" + kind + "\" is only for buttons");
     (painter.*manner->paint)(painter.heading(surface.box));
-    ClueArt art = painter.art();
-    if (!clue.has("carrier"))
-        art.standIn = scribbles(scaledAboutCentre(surface.box, 0.84), colours.colour("ink"));
-    return art;
+    return painter.art();
 }
 
 Drawing drawHint(const std::vector<const Lock*>& locks, Library& library) {

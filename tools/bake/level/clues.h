@@ -14,15 +14,14 @@ struct ClueSurface {
     std::vector<Rect> spots;  // the places that the prop keeps for signs
 };
 
+// The signs on their carriers. A room and its other close-ups show the same marks, only smaller: the
+// same picture through a wider camera.
 struct ClueArt {
-    Drawing bare;     // what any view may show: carriers without their signs
-    Drawing secret;   // what only the clue's own view shows
-    Drawing standIn;  // what other views show in its place: marks too faint to read
+    Drawing drawing;
     double signSize = 0;
 
     ClueArt transformed(const Matrix& change) const {
-        return {bare.transformed(change), secret.transformed(change), standIn.transformed(change),
-                signSize * change.a};
+        return {drawing.transformed(change), signSize * change.a};
     }
 };
 

@@ -63,8 +63,7 @@ std::vector<Hotspot> hotspotsOf(const Place& room, Complaints& complaints) {
     const auto panels = std::ssize(taken);
     for (const auto& [thing, body] : wanted) {
         const std::string& label = thing->view->label;
-        Rect box = Rect::around(body.centre(), std::max(body.width, plan::fingerSize),
-                                std::max(body.height, plan::fingerSize));
+        Rect box = plan::fingerSized(body);
         box = Matrix::translation(shiftInto(box, plan::scene))(box);
         for (const Hotspot& other : taken)
             if (box.overlaps(other.area)) box = clearOf(box, other.area, body).value_or(box);
@@ -73,6 +72,10 @@ std::vector<Hotspot> hotspotsOf(const Place& room, Complaints& complaints) {
                 complaints.add(thing->table, label, "its hotspot is covered by " + other.label);
         if (body.empty() || !plan::scene.grown(0.01).contains(box))
             complaints.add(thing->table, label, "its hotspot lies off the stage");
+        // Only a finger may ask for more than the thing itself.
+        const Rect most = plan::fingerSized(thing->body.united(reachOf(thing->figures)));
+        if (box.width > most.width + 0.5 || box.height > most.height + 0.5 || !box.overlaps(thing->body))
+            complaints.add(thing->table, label, "its hotspot is larger than its thing");
         taken.push_back({label, box});
     }
     return {taken.begin() + panels, taken.end()};

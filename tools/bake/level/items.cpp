@@ -3,7 +3,9 @@
 #include <set>
 
 #include "runtime/rules_lookup.h"
+#include "tools/bake/core/raster.h"
 #include "tools/bake/kit/markup.h"
+#include "tools/bake/stage_plan.h"
 
 namespace zandrel::bake {
 namespace {
@@ -30,6 +32,11 @@ Drawing ItemArt::drawnIn(const Rect& box) const {
     both.add(prop.closed(), Matrix::fitting(prop.body, item));
     both.add(attached->closed(), Matrix::fitting(attached->body, tag));
     return both.transformed(Matrix::fitting(item.united(tag), box));
+}
+
+Drawing ItemArt::icon() const {
+    const Drawing drawing = drawnIn(plan::itemBox);
+    return drawing.transformed(Matrix::fitting(inkBounds(drawing), plan::slotWindow));
 }
 
 std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, const Palette& palette,

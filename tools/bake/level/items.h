@@ -16,8 +16,10 @@ struct ItemArt {
     Prop prop;
     std::optional<Prop> attached;  // the tag or case that its examine view opens
 
-    // As it lies in a drawer or in the inventory.
+    // As it lies in a drawer or in a socket.
     Drawing drawnIn(const Rect& box) const;
+    // As it lies in its slot: what it paints fills the window of the slot's frame.
+    Drawing icon() const;
 };
 
 // Fails on an item that the rules hand out and the scene does not draw.

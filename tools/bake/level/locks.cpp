@@ -27,10 +27,6 @@ std::vector<int> upTo(int count) {
     return numbers;
 }
 
-Rect emblemBox(const Pad& pad) {
-    return Rect::around({pad.plate.centre().x, pad.plate.y - emblemSize * 0.28}, emblemSize, emblemSize);
-}
-
 Drawing medallion(const Drawing& mark, const Palette& palette) {
     Drawing all = disc({2, 4}, 50, "#000", 0.35);
     all.add(plate(faceBox.grown(-2), 48, palette.colour("metal"), 3));
@@ -71,7 +67,7 @@ void drawControls(Lock& lock, Library& library) {
         lock.pressed.push_back(control.transformed(Matrix::scaling(0.9)).add(halo({}, 52, "#ffe9a8", 0.75)));
     }
     lock.casing =
-        lock.pad.drawPlate(lock.palette).add(lock.emblem, Matrix::fitting(faceBox, emblemBox(lock.pad)));
+        lock.pad.drawPlate(lock.palette).add(lock.emblem, Matrix::fitting(faceBox, lock.emblemBox()));
 }
 
 }  // namespace
@@ -112,7 +108,11 @@ Drawing Pad::drawPlate(const Palette& palette) const {
 }
 
 Rect Lock::box() const {
-    return pad.plate.united(emblemBox(pad));
+    return pad.plate.united(emblemBox());
+}
+
+Rect Lock::emblemBox() const {
+    return Rect::around({pad.plate.centre().x, pad.plate.y - emblemSize * 0.28}, emblemSize, emblemSize);
 }
 
 Drawing Lock::still(bool solved) const {
@@ -171,7 +171,7 @@ void Locks::add(const ClipPlan& clip, int stage, const Table& table, const Palet
         lock.pick = upTo('Z' - 'A' + 1);
         lock.pad.plate = keyboardBox;
         lock.casing =
-            lock.emblem.transformed(Matrix::fitting(faceBox, scaledAboutCentre(emblemBox(lock.pad), 0.7)));
+            lock.emblem.transformed(Matrix::fitting(faceBox, scaledAboutCentre(lock.emblemBox(), 0.7)));
     }
     lock.told.resize(lock.answer.size());
     locks_.push_back(std::move(lock));

@@ -43,7 +43,8 @@ struct Lock {
     int cluesDrawn = 0;
     std::vector<bool> told;  // which places of the answer some clue shows
 
-    Rect box() const;  // all of it, in the pad's units
+    Rect box() const;        // all of it, in the pad's units
+    Rect emblemBox() const;  // the medallion over the middle of the plate's upper edge
     // The whole lock as one picture, with the dials on their first value or on the answer.
     Drawing still(bool solved) const;
     // The face of each value, from the lock's own set or from another that counts alike.

@@ -15,6 +15,7 @@ constexpr double largestCell = 0.9;
 constexpr double largestSocket = 0.29;  // in the room
 constexpr double readableFastening = 56;
 constexpr double toolSize = 140;
+constexpr double badgeGap = 3;  // between a badge and the emblem beneath it, on the stage
 
 bool isKeyboard(const Lock* lock) {
     return lock && lock->kind == Lock::Kind::word;
@@ -39,6 +40,7 @@ Mechanism::Mechanism(const ClipPlan& clip, int stage, Table table, const Prop& b
       lock_(workshop.locks.at(clip.name, stage)) {
     if (lock_) {
         natural_ = lock_->box();
+        badge_ = badgeFor(*lock_, workshop.locks.of(clip.name), workshop.package);
     } else if (const auto* several = stage_.is<MultiDropRule>()) {
         sockets_ = Pad::of(static_cast<int>(several->slots.size()), table_);
     } else {
@@ -97,6 +99,15 @@ std::vector<Rect> Mechanism::targets() const {
     if (lock_)
         for (const Rect& cell : lock_->pad.cells) cells.push_back(place_(cell));
     return cells;
+}
+
+// Just above the emblem, and as large at any enlargement.
+std::optional<Rect> Mechanism::badge() const {
+    if (!badge_) return std::nullopt;
+    const Rect emblem = place_(lock_->emblemBox());
+    const Rect& size = badge_->bounds;
+    const Point centre{emblem.centre().x, emblem.y - (badgeGap + size.height / 2) / zoom_};
+    return Rect::around(centre, size.width / zoom_, size.height / zoom_);
 }
 
 Figures Mechanism::figures() const {
@@ -190,6 +201,13 @@ Figures Mechanism::lockFigures() const {
         figures.push_back(live(std::move(control)));
     }
     return withStills(std::move(figures), lock_->still(false), lock_->still(true));
+}
+
+Figures Mechanism::badgeFigures() const {
+    const std::optional<Rect> box = badge();
+    if (!box) return {};
+    const Matrix place = Matrix::translation(box->centre()) * Matrix::scaling(1 / zoom_);
+    return {{Prebuilt{{badge_->placement}, place}, Figure::Seen::upClose}};
 }
 
 Figures Mechanism::toolAtWork() const {

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "tools/bake/level/badges.h"
 #include "tools/bake/level/camera.h"
 #include "tools/bake/level/figure.h"
 #include "tools/bake/level/workshop.h"
@@ -31,8 +32,10 @@ public:
     void suit(double zoom);
     Rect box() const { return place_(natural_); }
     std::vector<Rect> targets() const;  // what is tapped on it
+    std::optional<Rect> badge() const;  // where its badge lies, if it has one
 
     Figures figures() const;
+    Figures badgeFigures() const;  // seen only in its own view
     Figures toolAtWork() const;
 
 private:
@@ -50,6 +53,7 @@ private:
     std::optional<Prop> fastening_;
     std::optional<Pad> sockets_;
     const Lock* lock_ = nullptr;
+    std::optional<Badge> badge_;
     std::string anchor_ = "lock";
     Rect natural_{-50, -50, 100, 100};
     Matrix place_;

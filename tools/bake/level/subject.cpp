@@ -186,7 +186,7 @@ void Subject::addClues(Nest& nest) {
             clue.box = place(backing.body);
         }
         clue.art = drawClue(table, surface, nest.palette, workshop_.locks, workshop_.library);
-        clue.art.bare = card.add(clue.art.bare);
+        clue.art.drawing = card.add(clue.art.drawing);
         for (const Rect& spot : surface.spots) clue.box = clue.box.united(spot);
         nest.clues.push_back(std::move(clue));
     }
@@ -256,8 +256,14 @@ void Subject::arrangeShelf(Nest& nest, double zoom, const Rect& visible) {
     for (Reward& reward : nest.rewards) reward.box = move(*next++);
 }
 
+// On what opens, and on the mechanisms: not on all that the prop bears, such as the flask on a table
+// whose drawer is the thing.
 Rect Subject::area() const {
-    Rect area = body();
+    Rect area;
+    for (const Nest& nest : nests_) {
+        const Rect lids = lidsOver(nest.prop.parts);
+        area = area.united(nest.place(lids.empty() ? nest.prop.body : lids));
+    }
     for (const Mechanism& mechanism : mechanisms_)
         if (mechanism.shows()) area = area.united(mechanism.box());
     return area;
@@ -265,8 +271,12 @@ Rect Subject::area() const {
 
 std::vector<Subject::Target> Subject::targets() const {
     std::vector<Target> targets;
-    for (const Mechanism& mechanism : mechanisms_)
+    for (const Mechanism& mechanism : mechanisms_) {
         for (const Rect& box : mechanism.targets()) targets.push_back({"the lock", box});
+        // Not tapped, but read: it too must not lie under a panel.
+        if (const std::optional<Rect> badge = mechanism.badge())
+            targets.push_back({"the lock's badge", *badge});
+    }
     for (const Nest& nest : nests_)
         for (const Reward& reward : nest.rewards)
             targets.push_back({"item " + std::to_string(reward.item), reward.box});
@@ -300,8 +310,10 @@ Figures Subject::figuresOf(std::size_t index) const {
     const Nest& nest = nests_[index];
     Figures figures;
     Figures onTop;
+    Figures badges;
     for (auto part = nest.prop.parts.begin(); part != nest.prop.parts.end(); ++part) {
         Figures members;
+        Figures riders;
         for (const auto& layer : part->layers) {
             if (const auto* drawing = std::get_if<Drawing>(&layer)) {
                 members.push_back({drawing->transformed(nest.place)});
@@ -314,10 +326,11 @@ Figures Subject::figuresOf(std::size_t index) const {
                 !lifted && lidsOver({part + 1, nest.prop.parts.end()}).grown(2).contains(anchor.box);
             const Window reveal =
                 (hidden ? Window{0, 0.3} : Window{0.55, 1}).within(openingWindow(nest.opensAt));
-            append(lifted ? onTop : members, onAnchor(index, anchor.name, reveal));
+            append(lifted ? onTop : members, onAnchor(index, anchor.name, reveal, riders));
         }
         if (!part->motion) {
             append(figures, std::move(members));
+            append(badges, std::move(riders));
             continue;
         }
         Motion motion = part->motion->under(nest.place);
@@ -325,12 +338,15 @@ Figures Subject::figuresOf(std::size_t index) const {
             motion.stage == 0 ? nest.opensAt : std::min(nest.firstStage + motion.stage - 1, nest.lastStage);
         motion.window = motion.window.within(openingWindow(stage));
         append(figures, during(stage, motion, std::move(members)));
+        append(badges, during(stage, motion, std::move(riders)));
     }
     append(figures, std::move(onTop));
+    append(figures, std::move(badges));
     return figures;
 }
 
-Figures Subject::onAnchor(std::size_t index, const std::string& anchor, Window reveal) const {
+Figures Subject::onAnchor(std::size_t index, const std::string& anchor, Window reveal,
+                          Figures& badges) const {
     const Nest& nest = nests_[index];
     const auto revealed = [&](int stage, Figures members) {
         if (!clip_ || stage < 0) return members;
@@ -343,14 +359,14 @@ Figures Subject::onAnchor(std::size_t index, const std::string& anchor, Window r
         append(figures, revealed(nest.opensAt, figuresOf(index + 1)));
     for (const Clue& clue : nest.clues) {
         if (anchor != (clue.onCard ? "inside" : topmostClueAnchor(nest.prop))) continue;
-        append(figures,
-               revealed(clue.always ? -1 : nest.opensAt, {{clue.art.bare},
-                                                          {clue.art.secret, Figure::Seen::upClose},
-                                                          {clue.art.standIn, Figure::Seen::fromAfar}}));
+        append(figures, revealed(clue.always ? -1 : nest.opensAt, {{clue.art.drawing}}));
     }
     // Later mechanisms lie beneath earlier ones.
     for (int stage = nest.lastStage; clip_ && stage >= nest.firstStage; --stage)
-        if (mechanisms_[stage].anchor() == anchor) append(figures, mechanismFigures(nest, stage));
+        if (mechanisms_[stage].anchor() == anchor) {
+            append(figures, mechanismFigures(nest, stage, mechanisms_[stage].figures()));
+            append(badges, mechanismFigures(nest, stage, mechanisms_[stage].badgeFigures()));
+        }
     for (const Reward& reward : nest.rewards) {
         if (anchor != "inside" || reward.loose) continue;
         Figure figure = rewardFigure(reward);
@@ -361,12 +377,12 @@ Figures Subject::onAnchor(std::size_t index, const std::string& anchor, Window r
 }
 
 // Mechanisms that share a place take turns in it.
-Figures Subject::mechanismFigures(const Nest& nest, int stage) const {
+Figures Subject::mechanismFigures(const Nest& nest, int stage, Figures figures) const {
+    if (figures.empty()) return figures;
     const Mechanism& own = mechanisms_[stage];
     const auto sharesItsPlace = [&](int other) {
         return mechanisms_[other].shows() && mechanisms_[other].box().overlaps(own.box());
     };
-    Figures figures = own.figures();
     bool givesWay = false;
     for (int later = stage + 1; later <= nest.lastStage; ++later) givesWay |= sharesItsPlace(later);
     Motion leaves = fadeOut;

@@ -71,8 +71,9 @@ private:
 
     static bool outgrowsInside(const Nest& nest);
     Figures figuresOf(std::size_t index) const;
-    Figures onAnchor(std::size_t index, const std::string& anchor, Window reveal) const;
-    Figures mechanismFigures(const Nest& nest, int stage) const;
+    // Badges go apart, to be painted over all of the prop that they ride on.
+    Figures onAnchor(std::size_t index, const std::string& anchor, Window reveal, Figures& badges) const;
+    Figures mechanismFigures(const Nest& nest, int stage, Figures figures) const;
     Figure rewardFigure(const Reward& reward) const;
     Figures during(int stage, Motion motion, Figures members) const;
     Window openingWindow(int stage) const;

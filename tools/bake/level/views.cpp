@@ -7,7 +7,6 @@
 #include "runtime/state_keys.h"
 #include "tools/bake/boards/boards.h"
 #include "tools/bake/kit/markup.h"
-#include "tools/bake/level/badges.h"
 #include "tools/bake/level/hotspots.h"
 #include "tools/bake/stage_plan.h"
 
@@ -96,8 +95,9 @@ private:
         const Rect reach = reachOf(figures);
         if (!shot.upClose && !camera_(reach).overlaps(plan::scene)) return;
         ClipSymbol clip{thing.clip->frames, thing.clip->labels, film(figures, shot, package_)};
-        // Kept off the inventory, where a held item would count as dropped on it.
-        if (shot.upClose) clip.area = camera_(thing.area).intersection(plan::scene.grown(-8));
+        // As large as a finger, and off the inventory, where a held item would count as dropped on it.
+        if (shot.upClose)
+            clip.area = plan::fingerSized(camera_(thing.area)).intersection(plan::scene.grown(-8));
         const bool bound = std::ranges::count(view_.clips, thing.clip->name) > 0;
         changing_.push_back({.name = bound ? thing.clip->name : "echo_" + thing.clip->name,
                              .symbol = package_.clip(std::move(clip)),
@@ -133,10 +133,8 @@ void addWaysOut(ViewArt& art, const Place& room, Workshop& workshop) {
     art.hotspots = hotspotsOf(room, workshop.complaints);
 }
 
-void addLockAids(ViewArt& art, const ClipPlan& clip, Workshop& workshop) {
-    const std::vector<const Lock*> locks = workshop.locks.of(clip.name);
-    std::ranges::move(badgesFor(locks, workshop.package), std::back_inserter(art.scenery));
-    if (clip.offersHint) art.hint = drawHint(locks, workshop.library);
+void addHint(ViewArt& art, const ClipPlan& clip, Workshop& workshop) {
+    if (clip.offersHint) art.hint = drawHint(workshop.locks.of(clip.name), workshop.library);
 }
 
 ViewArt filmSpecialView(const ViewDef& view, const Scene& scene, Workshop& workshop) {
@@ -171,7 +169,7 @@ ViewArt filmView(const ViewDef& view, const Scene& scene, Workshop& workshop) {
     ViewArt art{.label = view.label, .kind = view.kind, .scenery = composer.finish()};
     if (view.kind == ViewDef::Kind::room) addWaysOut(art, place, workshop);
     for (const Thing& thing : place.things)
-        if (thing.view == &view && thing.clip) addLockAids(art, *thing.clip, workshop);
+        if (thing.view == &view && thing.clip) addHint(art, *thing.clip, workshop);
     return art;
 }
 
