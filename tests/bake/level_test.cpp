@@ -9,6 +9,7 @@
 #include "tests/support/temporary_folder.h"
 #include "tools/bake/level/bake_level.h"
 #include "tools/bake/level/clip_plan.h"
+#include "tools/bake/level/figure.h"
 
 namespace zandrel::bake {
 namespace {
@@ -172,6 +173,30 @@ TEST(LevelBake, AnotherAnswerRedrawsTheClueWhereverItIsSeenAndTheHintAndNothingE
     EXPECT_NE(picturesOf(one, "zoom2"), picturesOf(other, "zoom2"));
     EXPECT_NE(picturesOf(one, "main1"), picturesOf(other, "main1"));
     EXPECT_EQ(picturesOf(one, "zoom3"), picturesOf(other, "zoom3"));
+}
+
+// A clue's marks are read in their own view. Elsewhere they show plainly only as small as across a room,
+// and faint where they would be large enough to read, since the lock would refuse what is read there.
+TEST(LevelBake, AClueReadsOnlyInItsOwnViewAndShowsFaintWhereElseItWouldBeLegible) {
+    Figure marks{Drawing{}};
+    marks.signSize = 10;
+    Figure faint = marks;
+    faint.faint = true;
+    const Figure other{Drawing{}};
+    struct Case {
+        bool upClose;
+        double scale;
+        bool marksSeen, faintSeen;
+    };
+    for (const auto& [upClose, scale, marksSeen, faintSeen] : {
+             Case{true, 4, true, false},   // its own view
+             Case{false, 1, true, false},  // the room: small
+             Case{false, 4, false, true},  // another close-up, near enough to read
+         }) {
+        EXPECT_EQ(marks.isSeen(upClose, scale), marksSeen) << upClose << " " << scale;
+        EXPECT_EQ(faint.isSeen(upClose, scale), faintSeen) << upClose << " " << scale;
+        EXPECT_TRUE(other.isSeen(upClose, scale));
+    }
 }
 
 TEST(LevelBake, RefusesAnUnfairOrIncompleteScene) {

@@ -9,6 +9,8 @@ namespace zandrel::bake::plan {
 
 inline constexpr Rect scene{0, 0, 736, 480};  // all but the inventory strip
 inline constexpr Rect topBar{0, 0, 736, 50};
+// A clue's signs, shown no larger than this, are as small as across a room: marks, not yet a reading.
+inline constexpr double largestSignFromAfar = 22;
 inline constexpr Rect leftArrow = Rect::around({30, 240}, 48, 48);
 inline constexpr Rect rightArrow = Rect::around({706, 240}, 48, 48);
 inline constexpr Rect downArrow = Rect::around({368, 450}, 48, 48);  // also a close-up's way back

@@ -190,7 +190,7 @@ private:
         art_.signSize = std::min(cell.width, cell.height);
         if (carrier_) {
             const Matrix place = Matrix::fitting(carrier_->body, scaledAboutCentre(cell, 1.1));
-            art_.drawing.add(carrier_->closed(), place);
+            art_.carriers.add(carrier_->closed(), place);
             cell = place(carrier_->anchor("face")->box);
             art_.signSize = std::min(art_.signSize, 1.3 * cell.width);
         }

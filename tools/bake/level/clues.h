@@ -17,11 +17,12 @@ struct ClueSurface {
 // The signs on their carriers. A room and its other close-ups show the same marks, only smaller: the
 // same picture through a wider camera.
 struct ClueArt {
-    Drawing drawing;
+    Drawing carriers;  // the things the signs are painted on, which every view shows as they are
+    Drawing drawing;   // the marks: signs, emblem, arrows and figures
     double signSize = 0;
 
     ClueArt transformed(const Matrix& change) const {
-        return {drawing.transformed(change), signSize * change.a};
+        return {carriers.transformed(change), drawing.transformed(change), signSize * change.a};
     }
 };
 

@@ -51,7 +51,7 @@ public:
             stills = {};
         };
         for (const Figure& figure : figures) {
-            if (!figure.isSeen(shot_.upClose)) continue;
+            if (!figure.isSeen(shot_.upClose, shot_.camera.a)) continue;
             if (const Drawing* still = figure.still()) {
                 stills.add(*still);
                 continue;
@@ -132,6 +132,13 @@ private:
 };
 
 }  // namespace
+
+bool Figure::isSeen(bool upClose, double scale) const {
+    if (seen != Seen::always && (seen == Seen::upClose) != upClose) return false;
+    if (signSize == 0) return true;
+    if (upClose) return !faint;
+    return (signSize * scale > plan::largestSignFromAfar) == faint;
+}
 
 const Drawing* Figure::still() const {
     return firstFrame == 1 && lastFrame == 0 ? std::get_if<Drawing>(&body) : nullptr;

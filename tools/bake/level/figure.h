@@ -48,10 +48,16 @@ struct Figure {
     Seen seen = Seen::always;
     int firstFrame = 1;
     int lastFrame = 0;
+    // A clue's marks are read in its own view, where the rules wait for them. Elsewhere they are shown as
+    // they are where they come out as small as across a room, and faint where they would be large enough
+    // to read, since the lock would refuse an answer read there.
+    double signSize = 0;  // in the room's units, for a clue's marks; 0 for anything else
+    bool faint = false;
 
     // The drawing, if this is one that never changes.
     const Drawing* still() const;
-    bool isSeen(bool upClose) const { return seen == Seen::always || (seen == Seen::upClose) == upClose; }
+    // `scale`: how much larger than in the room the camera shows things.
+    bool isSeen(bool upClose, double scale) const;
 };
 
 // All that the figures cover at either end of their motions.

@@ -16,6 +16,7 @@ constexpr double smallestSign = 24;
 constexpr double cardSign = 42;
 constexpr double comfortableSign = 48;
 constexpr Rect largestCard{0, 0, 440, 290};
+constexpr double faintMarks = 0.06;  // the opacity of a clue's marks where they are not to be read
 
 constexpr Motion fadeIn{.from = {.alpha = 0}};
 constexpr Motion fadeOut{.to = {.alpha = 0}};
@@ -186,7 +187,7 @@ void Subject::addClues(Nest& nest) {
             clue.box = place(backing.body);
         }
         clue.art = drawClue(table, surface, nest.palette, workshop_.locks, workshop_.library);
-        clue.art.drawing = card.add(clue.art.drawing);
+        clue.art.carriers = card.add(clue.art.carriers);
         for (const Rect& spot : surface.spots) clue.box = clue.box.united(spot);
         nest.clues.push_back(std::move(clue));
     }
@@ -359,7 +360,13 @@ Figures Subject::onAnchor(std::size_t index, const std::string& anchor, Window r
         append(figures, revealed(nest.opensAt, figuresOf(index + 1)));
     for (const Clue& clue : nest.clues) {
         if (anchor != (clue.onCard ? "inside" : topmostClueAnchor(nest.prop))) continue;
-        append(figures, revealed(clue.always ? -1 : nest.opensAt, {{clue.art.drawing}}));
+        Figure marks{clue.art.drawing};
+        marks.signSize = clue.art.signSize;
+        Figure faint{Drawing{}.add(clue.art.drawing, {}, faintMarks)};
+        faint.signSize = clue.art.signSize;
+        faint.faint = true;
+        append(figures, revealed(clue.always ? -1 : nest.opensAt,
+                                 {{clue.art.carriers}, std::move(marks), std::move(faint)}));
     }
     // Later mechanisms lie beneath earlier ones.
     for (int stage = nest.lastStage; clip_ && stage >= nest.firstStage; --stage)
