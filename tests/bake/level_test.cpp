@@ -175,8 +175,8 @@ TEST(LevelBake, AnotherAnswerRedrawsTheClueWhereverItIsSeenAndTheHintAndNothingE
     EXPECT_EQ(picturesOf(one, "zoom3"), picturesOf(other, "zoom3"));
 }
 
-// A clue's marks are read in their own view. Elsewhere they show plainly only as small as across a room,
-// and faint where they would be large enough to read, since the lock would refuse what is read there.
+// A clue's marks are read in their own view, and the room shows them too, only smaller. Another close-up
+// shows them faint where it enlarges them enough to read, since the lock would refuse what is read there.
 TEST(LevelBake, AClueReadsOnlyInItsOwnViewAndShowsFaintWhereElseItWouldBeLegible) {
     Figure marks{Drawing{}};
     marks.signSize = 10;
@@ -189,9 +189,10 @@ TEST(LevelBake, AClueReadsOnlyInItsOwnViewAndShowsFaintWhereElseItWouldBeLegible
         bool marksSeen, faintSeen;
     };
     for (const auto& [upClose, scale, marksSeen, faintSeen] : {
-             Case{true, 4, true, false},   // its own view
-             Case{false, 1, true, false},  // the room: small
-             Case{false, 4, false, true},  // another close-up, near enough to read
+             Case{true, 4, true, false},     // its own view
+             Case{false, 1, true, false},    // the room
+             Case{false, 3, false, true},    // another close-up, near enough to read
+             Case{false, 1.5, true, false},  // another close-up, from still as far as across a room
          }) {
         EXPECT_EQ(marks.isSeen(upClose, scale), marksSeen) << upClose << " " << scale;
         EXPECT_EQ(faint.isSeen(upClose, scale), faintSeen) << upClose << " " << scale;

@@ -48,9 +48,9 @@ struct Figure {
     Seen seen = Seen::always;
     int firstFrame = 1;
     int lastFrame = 0;
-    // A clue's marks are read in its own view, where the rules wait for them. Elsewhere they are shown as
-    // they are where they come out as small as across a room, and faint where they would be large enough
-    // to read, since the lock would refuse an answer read there.
+    // A clue's marks are read in its own view, where the rules wait for them. A room shows them as they
+    // are, only smaller. Another close-up shows them faint where it would enlarge them enough to read, since
+    // the lock would refuse an answer read there.
     double signSize = 0;  // in the room's units, for a clue's marks; 0 for anything else
     bool faint = false;
 
