@@ -200,6 +200,34 @@ TEST(LevelBake, AClueReadsOnlyInItsOwnViewAndShowsFaintWhereElseItWouldBeLegible
     }
 }
 
+// An opened thing may echo the clue that its close-up reads: the same marks, which tell no place of the
+// answer, and which its own view, too, shows as any view but the clue's own does.
+TEST(LevelBake, AnEchoRepeatsAClueWithoutTellingIt) {
+    const std::string echo = "clue = { for = \"zm2_mc\", echo = true }\n";
+    const Description plain = baked(smallLevel(), soundScene);
+    const Description echoed = baked(smallLevel(), std::string(soundScene) + echo);
+    EXPECT_EQ(picturesOf(plain, "zoom1"), picturesOf(echoed, "zoom1"));  // the clue still shows all of it
+    EXPECT_NE(picturesOf(plain, "zoom3"), picturesOf(echoed, "zoom3"));
+    EXPECT_NE(picturesOf(baked(smallLevel({2, 1, 3}), std::string(soundScene) + echo), "zoom3"),
+              picturesOf(echoed, "zoom3"));
+
+    std::string alone = std::string(soundScene) + echo;
+    const std::string clue = "clue = { for = \"zm2_mc\" }\n";
+    alone.erase(alone.find(clue), clue.size());
+    EXPECT_THAT([&] { baked(smallLevel(), alone); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("no clue shows place 1")));
+
+    Figure marks{Drawing{}};
+    marks.signSize = 10;
+    marks.echo = true;
+    Figure faint = marks;
+    faint.faint = true;
+    EXPECT_FALSE(marks.isSeen(true, 4));
+    EXPECT_TRUE(faint.isSeen(true, 4));
+    EXPECT_TRUE(marks.isSeen(true, 1));
+    EXPECT_FALSE(faint.isSeen(true, 1));
+}
+
 TEST(LevelBake, RefusesAnUnfairOrIncompleteScene) {
     const std::string clue = "clue = { for = \"zm2_mc\" }\n";
     struct Case {

@@ -27,6 +27,10 @@ Stretch stretchOf(const Table& clue, const Lock& lock) {
             clue.fail("part", "a part is [first, last], within 1 to " + std::to_string(length));
         return {part.front() - 1, part.back() - part.front() + 1};
     }
+    if (clue.flag("echo", false)) {
+        if (lock.cluesExpected > 1) clue.fail("an echo of one of several clues needs its `part`");
+        return {0, length};
+    }
     if (lock.cluesExpected > length)
         clue.fail(lock.clip + " has more clues than places; give each its `part`");
     const auto boundary = [&](int index) {
@@ -327,11 +331,14 @@ Drawing hintOf(const Lock& lock, const Rect& box, Library& library) {
 
 ClueArt drawClue(const Table& clue, const ClueSurface& surface, const Palette& palette, Locks& locks,
                  Library& library) {
-    clue.allowOnly({"for", "stage", "part", "kind", "faces", "carrier", "on", "always", "palette"});
+    clue.allowOnly({"for", "stage", "part", "kind", "faces", "carrier", "on", "always", "echo", "palette"});
     Lock& lock = locks.namedBy(clue);
     const Stretch stretch = stretchOf(clue, lock);
-    ++lock.cluesDrawn;
-    std::fill_n(lock.told.begin() + stretch.first, stretch.count, true);
+    // An echo repeats a clue that is read elsewhere: it tells nothing of its own.
+    if (!clue.flag("echo", false)) {
+        ++lock.cluesDrawn;
+        std::fill_n(lock.told.begin() + stretch.first, stretch.count, true);
+    }
 
     const Palette colours = (surface.ink.empty() ? palette : palette.with("ink", surface.ink)).with(clue);
     const std::string kind = clue.text("kind", "row");

@@ -27,6 +27,7 @@ struct ClueArt {
 };
 
 // Draws the next clue of the lock that the table names, and notes which places of the answer it tells.
+// An echo draws the marks of the lock's clue again, or of its `part`, and tells nothing.
 ClueArt drawClue(const Table& clue, const ClueSurface& surface, const Palette& palette, Locks& locks,
                  Library& library);
 

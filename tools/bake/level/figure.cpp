@@ -136,7 +136,7 @@ private:
 bool Figure::isSeen(bool upClose, double scale) const {
     if (seen != Seen::always && (seen == Seen::upClose) != upClose) return false;
     if (signSize == 0) return true;
-    if (upClose) return !faint;
+    if (upClose && !echo) return !faint;
     // A room shows them plainly at any size; a close-up that enlarges them past a room's size is nearer.
     const bool legible = scale > 1.001 && signSize * scale > plan::largestSignFromAfar;
     return legible == faint;

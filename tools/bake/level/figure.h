@@ -53,6 +53,7 @@ struct Figure {
     // the lock would refuse an answer read there.
     double signSize = 0;  // in the room's units, for a clue's marks; 0 for anything else
     bool faint = false;
+    bool echo = false;  // marks whose own view is elsewhere: up close too, they are seen as from another view
 
     // The drawing, if this is one that never changes.
     const Drawing* still() const;

@@ -184,7 +184,9 @@ void Scene::addLocks(const std::vector<Entry>& entries) {
 }
 
 // A clue that could be read before the rules allow would leave the lock refusing the right answer.
+// An echo only repeats what is read elsewhere.
 void Scene::expectClue(const Table& clue, const std::string& view) {
+    if (clue.flag("echo", false)) return;
     Lock& lock = workshop_.locks.namedBy(clue);
     ++lock.cluesExpected;
     const std::set<std::string> sources =

@@ -174,7 +174,8 @@ void Subject::addClues(Nest& nest) {
     for (std::size_t index = 0; index < tables.size(); ++index) {
         const Table& table = tables[index];
         Clue clue{.onCard = table.has("on") || !nest.prop.anchor("clue"),
-                  .always = table.flag("always", false)};
+                  .always = table.flag("always", false),
+                  .echo = table.flag("echo", false)};
         ClueSurface surface = surfaceOf(nest.prop, nest.place);
         clue.box = surface.box = sliceOf(surface.box, index, tables.size());
         Drawing card;
@@ -199,7 +200,9 @@ std::vector<Demand> Subject::demands() const {
         if (mechanism.shows()) demands.push_back(mechanism.demand());
     for (const Nest& nest : nests_) {
         for (const Clue& clue : nest.clues)
-            demands.push_back({clue.box, (clue.onCard ? smallestSign : comfortableSign) / clue.art.signSize});
+            if (!clue.echo)
+                demands.push_back(
+                    {clue.box, (clue.onCard ? smallestSign : comfortableSign) / clue.art.signSize});
         if (!nest.rewards.empty())
             demands.push_back({nest.shelf, smallestReward / std::max(nest.shelf.width, nest.shelf.height)});
     }
@@ -211,6 +214,7 @@ void Subject::settle(const Matrix& camera, const Rect& safe) {
     for (Nest& nest : nests_) {
         arrangeShelf(nest, camera.a, camera.inverse()(safe));
         for (const Clue& clue : nest.clues) {
+            if (clue.echo) continue;
             if (clue.art.signSize * camera.a < smallestSign)
                 workshop_.complaints.add(nest.table, view_, "the clue's signs are too small to read");
             if (!safe.grown(12).contains(camera(clue.box)))
@@ -362,9 +366,11 @@ Figures Subject::onAnchor(std::size_t index, const std::string& anchor, Window r
         if (anchor != (clue.onCard ? "inside" : topmostClueAnchor(nest.prop))) continue;
         Figure marks{clue.art.drawing};
         marks.signSize = clue.art.signSize;
+        marks.echo = clue.echo;
         Figure faint{Drawing{}.add(clue.art.drawing, {}, faintMarks)};
         faint.signSize = clue.art.signSize;
         faint.faint = true;
+        faint.echo = clue.echo;
         append(figures, revealed(clue.always ? -1 : nest.opensAt,
                                  {{clue.art.carriers}, std::move(marks), std::move(faint)}));
     }

@@ -40,6 +40,7 @@ private:
         Rect box;
         bool onCard = false;
         bool always = false;
+        bool echo = false;  // not read here, even up close
     };
     struct Reward {
         int item = 0;
