@@ -35,6 +35,7 @@ Thing standing(const Table& table, const Prop& prop, const Matrix& place) {
 void sortBackToFront(std::vector<Thing>& things) {
     // From the floor upwards, so that a stack of three settles in one pass.
     std::vector<Thing*> upwards;
+    upwards.reserve(things.size());
     for (Thing& thing : things) upwards.push_back(&thing);
     std::ranges::stable_sort(upwards, std::greater{}, [](const Thing* thing) { return thing->foot.y; });
     for (Thing* thing : upwards) {
