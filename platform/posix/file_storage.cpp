@@ -113,8 +113,6 @@ bool duplicate(const fs::path& from, const Bytes& content, const fs::path& to) {
     return ::link(from.c_str(), to.c_str()) == 0 || writeAndSync(to, content);
 }
 
-const Storage::Usable anyRecord = [](const Record&) { return true; };
-
 }  // namespace
 
 FileStorage::FileStorage(fs::path folder) : folder_(std::move(folder)) {}
@@ -155,7 +153,7 @@ bool FileStorage::write(std::string_view file, const Record& record) {
     folder.lock();
     const Names names(folder_ / file);
     // Nothing that holds no record is ever written over: it is moved aside, or the write fails.
-    const Found current = look(names.target, anyRecord);
+    const Found current = look(names.target, Storage::anyRecord);
     if (current.present && !current.record && !setAside(names.target)) return false;
     const bool kept = !current.record || (duplicate(names.target, current.content, names.previousDraft) &&
                                           ::rename(names.previousDraft.c_str(), names.previous.c_str()) == 0);
