@@ -54,7 +54,7 @@ std::vector<Hotspot> hotspotsOf(const Place& room, Complaints& complaints) {
         if (!thing.view || (thing.table.holdsFlag("hotspot") && !thing.table.flag("hotspot", true))) continue;
         const bool given = thing.table.has("hotspot") && !thing.table.holdsFlag("hotspot");
         wanted.push_back(
-            {&thing, (given ? thing.table.rect("hotspot") : thing.body).intersection(plan::scene)});
+            {&thing, (given ? thing.table.rect("hotspot") : thing.hotspot).intersection(plan::scene)});
     }
     // Small things first: a large one can spare a corner.
     std::ranges::stable_sort(wanted, {}, [](const Wanted& one) { return sizeOf(one.body); });

@@ -28,6 +28,8 @@ Thing standing(const Table& table, const Prop& prop, const Matrix& place) {
     if (table.has("depth")) thing.stands = Prop::Stands::floor;
     thing.depth = table.number("depth", thing.stands == Prop::Stands::floor ? thing.foot.y : 0);
     if (const Anchor* top = prop.anchor("top")) thing.top = place(top->box).grown(5);
+    const Anchor* hotspot = prop.anchor("hotspot");
+    thing.hotspot = hotspot ? place(hotspot->box) : thing.body;
     thing.light = prop.light.transformed(place);
     return thing;
 }

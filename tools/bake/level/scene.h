@@ -16,7 +16,8 @@ struct Thing {
     Point foot;
     double depth = 0;
     Rect body;
-    Rect top;  // where other things may stand on it
+    Rect hotspot;  // where a room takes its tap; the body, unless the prop names a smaller part
+    Rect top;      // where other things may stand on it
     Drawing light;
     Figures figures;
 
