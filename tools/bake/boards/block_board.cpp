@@ -45,33 +45,44 @@ public:
 
     Drawing block(const Rect& cells, bool target) const {
         const Rect box = cells.grown(-1);
-        const std::string colour =
-            target ? metal_ : tinted(palette_.colour("wood"), box.width > box.height ? 16 : 0);
+        // Every block is alike whichever way it lies, and bears the sign of moving four ways: long blocks
+        // are no planks that run only along their length.
+        const std::string colour = target ? metal_ : palette_.colour("wood");
         Drawing drawing = raised(rounded(6), box, colour, 4);
-        drawing.add(engraving(target ? "rays" : "grain", rounded(4)(box.grown(-4))));
+        drawing.add(engraving(target ? "rays" : "honeycomb", rounded(4)(box.grown(-4))));
         drawing.add(outline(box.grown(-9), 3, target ? "#000" : metal_, 1, 0.55));
-        if (!target) return drawing.add(raised(regular(4), square(box.centre(), 15), metal_, 4));
+        if (!target) return drawing.add(fourWays(box.centre(), 30, metal_));
         return drawing.add(art_.tile(1, std::min(box.width, box.height) * 0.76),
                            Matrix::translation(box.centre()));
     }
 
-private:
-    // A socket sunk into the floor, which the target block's emblem names: a place to go, not a piece.
-    Drawing goal() const {
-        const Rect box = Puzzle::boxOf(puzzle_.goal);
-        return recess(box.grown(-1), 5, "#120f12", 3)
-            .add(halo(box.centre(), 30, "#ffd977", 0.45))
-            .add(outline(box.grown(-5), 4, "#ffe9a8", 2, 0.8))
-            .add(art_.mark(1, 30), Matrix::translation(box.centre()))
-            .add(goalPointer(box));
+    // The pad's hub: a block lit as a picked one is, moving four ways. So the pad plainly moves the
+    // block that was tapped.
+    Drawing picked(Point at) const {
+        const Rect box = Rect::around(at, 30, 22);
+        return halo(at, 24, "#2edaf7", 0.9)
+            .add(raised(rounded(4), box, palette_.colour("wood"), 2))
+            .add(outline(box.grown(1.5), 5, "#2edaf7", 2.5))
+            .add(fourWays(at, 16, metal_));
     }
 
-    // On the rim, so that the goal can be found while a block covers it: the emblem, and an arrow inwards.
-    Drawing goalPointer(const Rect& box) const {
-        const Point at{floor().right() + trayRim + 3, box.centre().y};
-        return art_.mark(1, 24)
-            .transformed(Matrix::translation(at + Point{0, -22}))
-            .add(arrowhead(at + Point{-9, 6}, at + Point{12, 6}, 18, "#ffe9a8"));
+private:
+    // A socket sunk into the floor, which the target block's emblem names, flat as paint: a place to go,
+    // not a piece. The rim beside it is open, lit, and points out: the way out.
+    Drawing goal() const {
+        const Rect box = Puzzle::boxOf(puzzle_.goal);
+        Drawing drawing = recess(box.grown(-1), 5, "#120f12", 3)
+                              .add(halo(box.centre(), 30, "#ffd977", 0.45))
+                              .add(outline(box.grown(-5), 4, "#ffe9a8", 2, 0.8))
+                              .add(art_.sign(1, 30), Matrix::translation(box.centre()), 0.55);
+        const Rect gap{floor().right() - 1, box.y + 4, trayRim + 2, box.height - 8};
+        drawing.add(flatBox(gap, 1, "#120f12")).add(flatBox(gap.grown(-1), 1, "#ffd977", 0.75));
+        for (const double y : {gap.y, gap.bottom()})
+            drawing.add(
+                raised(rounded(1.5), Rect::around({gap.centre().x, y}, trayRim + 6, 5), "#e8b93a", 1));
+        const Point out{gap.right() + 4, box.centre().y};
+        return drawing.add(arrowhead(out + Point{13, 0}, out, 15, "#120f12"))
+            .add(arrowhead(out + Point{11, 0}, out + Point{1, 0}, 11, "#ffe9a8"));
     }
 
     Drawing wall(const Rect& box) const {
@@ -85,14 +96,45 @@ private:
         return drawing;
     }
 
-    // Teeth that a block rides over to the right, and a barred edge that it meets going left.
+    // Open floor that forbids going left, painted as a sign does, and a bar of wall on its right edge: a
+    // block crosses it going right, up or down, and meets a wall going left.
     Drawing ratchet(const Rect& box) const {
-        Drawing drawing = flatBox(box, 3, "#3a2f14");
-        for (double x = box.x + 5; x + 16 < box.right(); x += 12) {
-            const Path tooth{{x, box.y + 8}, {x + 11, box.centre().y}, {x, box.bottom() - 8}};
-            drawing.add(line(tooth, "#000", 7, 0.6)).add(line(tooth, "#f0c23a", 4));
+        const std::string steel = palette_.colour("steel");
+        const Point middle = box.centre() + Point{-4, 0};
+        const double radius = box.width * 0.4;
+        const Point way = Puzzle::directions.at(Puzzle::leftward);
+        Drawing drawing = flatBox(box.grown(-2), 3, "#000", 0.25);
+        drawing.add(disc(middle, radius, "#f4efe4", 0.9));
+        const Point tip = middle + way * (radius * 0.7);
+        drawing
+            .add(
+                line(std::vector{middle - way * (radius * 0.62), tip - way * (radius * 0.4)}, "#120c0a", 4.5))
+            .add(arrowhead(tip, middle, radius * 0.62, "#120c0a"));
+        drawing.add(traced(circle()(square(middle, 2 * radius - 4)), "#c8362f", 4.5, 0.95));
+        const Point slash = polar(radius - 3, -45);
+        drawing.add(line(std::vector{middle + slash, middle - slash}, "#c8362f", 4, 0.95));
+        const Rect bar{box.right() - 8, box.y + 1, 8, box.height - 2};
+        drawing.add(raised(chamfered(1), bar, steel, 2));
+        for (const double y : {bar.y + 6, bar.bottom() - 6})
+            drawing.add(rivet({bar.centre().x, y}, 2.2, tinted(steel, 35)));
+        return drawing;
+    }
+
+    // A cross with an arrowhead at each end.
+    static Drawing fourWays(Point at, double size, const std::string& colour) {
+        Drawing drawing;
+        for (const Point way : Puzzle::directions) {
+            const Path arm{at + way * (size * 0.12), at + way * (size * 0.3)};
+            const Point tip = at + way * (size / 2);
+            drawing.add(line(arm, "#120c0a", size * 0.13 + 2, 0.7))
+                .add(arrowhead(tip + way * 1.2, tip - way, size * 0.26 + 2.5, "#120c0a"));
         }
-        return drawing.add(raised(rounded(1), {box.right() - 7, box.y, 7, box.height}, "#c8362f", 1.5));
+        for (const Point way : Puzzle::directions) {
+            const Path arm{at + way * (size * 0.12), at + way * (size * 0.32)};
+            const Point tip = at + way * (size / 2);
+            drawing.add(line(arm, colour, size * 0.13)).add(arrowhead(tip, tip - way, size * 0.26, colour));
+        }
+        return drawing;
     }
 
     const Puzzle& puzzle_;
@@ -145,7 +187,7 @@ BoardArt drawBlocks(const Puzzle& puzzle, const Workbench& bench) {
     BoardArt board{.backdrop = bench.cabinet.draw(box)};
     board.backdrop.add(art.tray(), Matrix::translation(origin));
     board.backdrop.add(bench.cabinet.drawRound(square(pad, 2 * padRadius), 4));
-    board.backdrop.add(rivet(pad, 10, bench.palette.colour("metal")));
+    board.backdrop.add(art.picked(pad));
     addBounds(puzzle, floor, origin, board.clip, bench.package);
 
     for (int i = 0; i < std::ssize(puzzle.blocks); ++i) {
@@ -157,7 +199,12 @@ BoardArt drawBlocks(const Puzzle& puzzle, const Workbench& bench) {
     }
     int number = 0;
     for (const Point direction : Puzzle::directions) {
-        const Drawing sign = arrowhead(direction * 42, {}, 74, bench.palette.colour("paper"));
+        // An arrow that runs into a bar: the block slides until something stops it.
+        const Point across{-direction.y, direction.x};
+        const std::string paper = bench.palette.colour("paper");
+        Drawing sign = line(std::vector{direction * -40, direction * 8}, paper, 13);
+        sign.add(arrowhead(direction * 30, direction * -4, 42, paper))
+            .add(line(std::vector{direction * 42 + across * 30, direction * 42 - across * 30}, paper, 12));
         board.clip.children.push_back(placed(numbered("n", ++number), bench.buttonSymbol(sign, buttonSize),
                                              pad + direction * buttonSize));
     }
