@@ -51,7 +51,7 @@ public:
         Drawing drawing = raised(rounded(6), box, colour, 4);
         drawing.add(engraving(target ? "rays" : "honeycomb", rounded(4)(box.grown(-4))));
         drawing.add(outline(box.grown(-9), 3, target ? "#000" : metal_, 1, 0.55));
-        if (!target) return drawing.add(fourWays(box.centre(), 30, metal_));
+        if (!target) return drawing.add(fourWays(box.centre(), 34, palette_.colour("paper")));
         return drawing.add(art_.tile(1, std::min(box.width, box.height) * 0.76),
                            Matrix::translation(box.centre()));
     }
@@ -63,7 +63,7 @@ public:
         return halo(at, 24, "#2edaf7", 0.9)
             .add(raised(rounded(4), box, palette_.colour("wood"), 2))
             .add(outline(box.grown(1.5), 5, "#2edaf7", 2.5))
-            .add(fourWays(at, 16, metal_));
+            .add(fourWays(at, 18, palette_.colour("paper")));
     }
 
 private:
@@ -73,8 +73,8 @@ private:
         const Rect box = Puzzle::boxOf(puzzle_.goal);
         Drawing drawing = recess(box.grown(-1), 5, "#120f12", 3)
                               .add(halo(box.centre(), 30, "#ffd977", 0.45))
-                              .add(outline(box.grown(-5), 4, "#ffe9a8", 2, 0.8))
-                              .add(art_.sign(1, 30), Matrix::translation(box.centre()), 0.55);
+                              .add(dashed(box.grown(-6), "#ffe9a8"))
+                              .add(art_.sign(1, 30), Matrix::translation(box.centre()), 0.4);
         const Rect gap{floor().right() - 1, box.y + 4, trayRim + 2, box.height - 8};
         drawing.add(flatBox(gap, 1, "#120f12")).add(flatBox(gap.grown(-1), 1, "#ffd977", 0.75));
         for (const double y : {gap.y, gap.bottom()})
@@ -83,6 +83,29 @@ private:
         const Point out{gap.right() + 4, box.centre().y};
         return drawing.add(arrowhead(out + Point{13, 0}, out, 15, "#120f12"))
             .add(arrowhead(out + Point{11, 0}, out + Point{1, 0}, 11, "#ffe9a8"));
+    }
+
+    // A line painted round a box, in dashes.
+    static Drawing dashed(const Rect& box, const std::string& colour) {
+        constexpr double dash = 6;
+        constexpr double gap = 4;
+        Drawing drawing;
+        const Path corners{{box.x, box.y},
+                           {box.right(), box.y},
+                           {box.right(), box.bottom()},
+                           {box.x, box.bottom()},
+                           {box.x, box.y}};
+        for (std::size_t side = 1; side < corners.size(); ++side) {
+            const Point from = corners[side - 1];
+            const Point way = corners[side] - from;
+            const double length = distance(from, corners[side]);
+            for (double at = 0; at < length; at += dash + gap) {
+                const Path piece{from + way * (at / length),
+                                 from + way * (std::min(length, at + dash) / length)};
+                drawing.add(line(piece, colour, 2, 0.85));
+            }
+        }
+        return drawing;
     }
 
     Drawing wall(const Rect& box) const {
@@ -123,16 +146,15 @@ private:
     // A cross with an arrowhead at each end.
     static Drawing fourWays(Point at, double size, const std::string& colour) {
         Drawing drawing;
-        for (const Point way : Puzzle::directions) {
-            const Path arm{at + way * (size * 0.12), at + way * (size * 0.3)};
-            const Point tip = at + way * (size / 2);
-            drawing.add(line(arm, "#120c0a", size * 0.13 + 2, 0.7))
-                .add(arrowhead(tip + way * 1.2, tip - way, size * 0.26 + 2.5, "#120c0a"));
-        }
-        for (const Point way : Puzzle::directions) {
-            const Path arm{at + way * (size * 0.12), at + way * (size * 0.32)};
-            const Point tip = at + way * (size / 2);
-            drawing.add(line(arm, colour, size * 0.13)).add(arrowhead(tip, tip - way, size * 0.26, colour));
+        for (const bool edge : {true, false}) {
+            for (const Point way : Puzzle::directions) {
+                const Path arm{at + way * (size * 0.08), at + way * (size * 0.34)};
+                const Point tip = at + way * (size / 2) + way * (edge ? 1.2 : 0);
+                const double width = size * 0.09 + (edge ? 2.2 : 0);
+                drawing.add(line(arm, edge ? "#120c0a" : colour, width, edge ? 0.75 : 1))
+                    .add(
+                        arrowhead(tip, tip - way, size * 0.22 + (edge ? 2.5 : 0), edge ? "#120c0a" : colour));
+            }
         }
         return drawing;
     }
