@@ -52,8 +52,10 @@ public:
         drawing.add(engraving(target ? "rays" : "honeycomb", rounded(4)(box.grown(-4))));
         drawing.add(outline(box.grown(-9), 3, target ? "#000" : metal_, 1, 0.55));
         if (!target) return drawing.add(fourWays(box.centre(), 34, palette_.colour("paper")));
-        return drawing.add(art_.tile(1, std::min(box.width, box.height) * 0.76),
-                           Matrix::translation(box.centre()));
+        // The target moves as every block does: its arrowheads stand out round its emblem.
+        const double side = std::min(box.width, box.height);
+        drawing.add(fourWays(box.centre(), side * 0.82, palette_.colour("paper")));
+        return drawing.add(art_.tile(1, side * 0.5), Matrix::translation(box.centre()));
     }
 
     // The pad's hub: a block lit as a picked one is, moving four ways. So the pad plainly moves the
