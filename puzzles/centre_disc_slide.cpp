@@ -28,6 +28,7 @@ public:
         clips.push_back(hub_.get());
         tiles_.deal(clips, puzzle_.start);
         tiles_.onClick([this](int tile) { puzz61fun2(tile); });
+        showWay();
         buttons_.arm(board, 2, [this](int button) {
             puzz61centerrottweenfun(button == Puzzle::clockwiseButton ? 1 : -1);
         });
@@ -43,6 +44,12 @@ private:
         const double degrees = steps_ * Puzzle::turnDegrees;
         turning_ = host_.timers().tween(*disc_, {.duration = tileMoveTime, .rotation = degrees});
         righting_ = host_.timers().tween(*hub_, {.duration = tileMoveTime, .rotation = -degrees});
+    }
+
+    // The pointer's chevron points the way its token would go: into an empty hub, or out of a full one.
+    void showWay() {
+        if (Clip* chevron = disc_->find("chevron"))
+            chevron->gotoAndStop(tiles_.face(Puzzle::centre) == puzzle_.blank ? 1 : 2);
     }
 
     // Whether the disc lets this move through.
@@ -75,6 +82,7 @@ private:
     void tweenEndFun2(int tile, int target) {
         tiles_.shift({tile, target});
         tiles_.clearGlows();
+        showWay();
         host_.enabletrue();
         if (!showsGoal()) return;
         tiles_.disarm();

@@ -7,6 +7,9 @@
 #include "puzzles/slide_into_blank.h"
 #include "puzzles/sliding_block.h"
 #include "tests/puzzles/bench.h"
+#include "tools/bake/boards/cabinet.h"
+#include "tools/bake/boards/links.h"
+#include "tools/bake/stage_plan.h"
 #include "tools/play/solve.h"
 
 namespace zandrel {
@@ -245,6 +248,22 @@ TEST(CentreDisc, TheHubsTokenStaysUprightWhileTheDiscTurns) {
     EXPECT_DOUBLE_EQ(turned("rotmc.i25"), 45);
 }
 
+// The pointer's chevron shows the way its token will go: in from the place it faces while the hub is empty,
+// and out again while the hub holds a token.
+TEST(CentreDisc, ThePointersChevronPointsTheWayItsTokenWillGo) {
+    PuzzleBench bench(machine(disc));
+    const auto chevron = [&bench] { return bench.clip("rotmc.chevron").currentFrame(); };
+    EXPECT_EQ(chevron(), 1);
+    bench.play({"i3"});
+    EXPECT_EQ(chevron(), 2);
+    bench.play({"n2", "rotmc.i25"});  // the place it now faces is full: the token stays
+    EXPECT_EQ(chevron(), 2);
+    bench.play({"n1", "rotmc.i25"});
+    EXPECT_EQ(chevron(), 1);
+    bench.reset();
+    EXPECT_EQ(chevron(), 1);
+}
+
 TEST(ColourSort, AMovedPieceStaysSelectedUntilAFarPlaceIsTapped) {
     PuzzleBench bench(
         machine(ColourSortPuzzle{
@@ -353,6 +372,43 @@ TEST(Solver, SaysSoWhenABoardCannotBeSolved) {
     const SlideIntoBlankPuzzle odd{
         .start = {2, 1, 3, 4}, .goal = inOrder(4), .neighbours = gridLinked(2, 2), .blank = 4};
     EXPECT_THROW(play::solve(*machine(odd)), std::runtime_error);
+}
+
+// Which goal mark is whose needs no guessing: each lies on the same side of its place, wholly on the field.
+TEST(Boards, EveryGoalMarkSitsOnTheSameSideOfItsPlace) {
+    Neighbours onward(wheels.goal.size());
+    for (const auto& wheel : wheels.wheels)
+        for (std::size_t i = 0; i < wheel.size(); ++i)
+            onward[wheel[i] - 1].push_back(wheel[(i + 1) % wheel.size()]);
+    const Neighbours ringAndHub{{6, 2, 7}, {1, 3, 7}, {2, 4, 7},         {3, 5, 7},
+                                {4, 6, 7}, {5, 1, 7}, {1, 2, 3, 4, 5, 6}};
+    const std::vector<std::tuple<Faces, Neighbours, std::string>> boards{
+        {wheels.goal, onward, diamonds},
+        {inOrder(7), ringAndHub, "ring = 6\nturn = 30\nplaces = [[0, 0]]"},
+        {inOrder(9), gridLinked(3, 3), "grid = [3, 3]\nscale = [1.3, 1]"},
+        {inOrder(5), gridLinked(5, 1), "grid = [5, 1]"},
+    };
+    bake::Sources sources;
+    bake::Library library(sources, {}, {});
+    for (const auto& [goal, neighbours, scene] : boards) {
+        const toml::table parsed = toml::parse("faces = 'jewels'\n" + scene);
+        const bake::Table table(parsed);
+        const int count = static_cast<int>(neighbours.size());
+        const bake::boards::Layout layout = bake::boards::layOut(table, count, 1.5);
+        const bake::boards::TileArt art(table, {}, library, goal, 0);
+        const auto links = bake::boards::routeLinks(neighbours, layout, table);
+        const bake::boards::Path marks = bake::boards::placeMarks(layout, art, links, {});
+        ASSERT_EQ(marks.size(), layout.places.size());
+        const Point offset = marks[0] - layout.places[0];
+        const double radius = bake::boards::markSize(layout) / 2;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            EXPECT_NEAR(marks[i].x - layout.places[i].x, offset.x, 1e-9) << scene << " " << i;
+            EXPECT_NEAR(marks[i].y - layout.places[i].y, offset.y, 1e-9) << scene << " " << i;
+            EXPECT_TRUE(bake::plan::board.grown(-bake::boards::Cabinet::frameWidth)
+                            .contains(bake::boards::square(marks[i], 2 * radius)))
+                << scene << " " << i;
+        }
+    }
 }
 
 TEST(Boards, TheBakeRefusesWhatCouldNotBePlayed) {

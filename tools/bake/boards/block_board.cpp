@@ -45,33 +45,69 @@ public:
 
     Drawing block(const Rect& cells, bool target) const {
         const Rect box = cells.grown(-1);
-        const std::string colour =
-            target ? metal_ : tinted(palette_.colour("wood"), box.width > box.height ? 16 : 0);
+        // Every block is alike whichever way it lies, and bears the sign of moving four ways: long blocks
+        // are no planks that run only along their length.
+        const std::string colour = target ? metal_ : palette_.colour("wood");
         Drawing drawing = raised(rounded(6), box, colour, 4);
-        drawing.add(engraving(target ? "rays" : "grain", rounded(4)(box.grown(-4))));
+        drawing.add(engraving(target ? "rays" : "honeycomb", rounded(4)(box.grown(-4))));
         drawing.add(outline(box.grown(-9), 3, target ? "#000" : metal_, 1, 0.55));
-        if (!target) return drawing.add(raised(regular(4), square(box.centre(), 15), metal_, 4));
-        return drawing.add(art_.tile(1, std::min(box.width, box.height) * 0.76),
-                           Matrix::translation(box.centre()));
+        if (!target) return drawing.add(fourWays(box.centre(), 34, palette_.colour("paper")));
+        // The target moves as every block does: its arrowheads stand out round its emblem.
+        const double side = std::min(box.width, box.height);
+        drawing.add(fourWays(box.centre(), side * 0.82, palette_.colour("paper")));
+        return drawing.add(art_.tile(1, side * 0.5), Matrix::translation(box.centre()));
+    }
+
+    // The pad's hub: a block lit as a picked one is, moving four ways. So the pad plainly moves the
+    // block that was tapped.
+    Drawing picked(Point at) const {
+        const Rect box = Rect::around(at, 30, 22);
+        return halo(at, 24, "#2edaf7", 0.9)
+            .add(raised(rounded(4), box, palette_.colour("wood"), 2))
+            .add(outline(box.grown(1.5), 5, "#2edaf7", 2.5))
+            .add(fourWays(at, 18, palette_.colour("paper")));
     }
 
 private:
-    // A socket sunk into the floor, which the target block's emblem names: a place to go, not a piece.
+    // A socket sunk into the floor, which the target block's emblem names, flat as paint: a place to go,
+    // not a piece. The rim beside it is open, lit, and points out: the way out.
     Drawing goal() const {
         const Rect box = Puzzle::boxOf(puzzle_.goal);
-        return recess(box.grown(-1), 5, "#120f12", 3)
-            .add(halo(box.centre(), 30, "#ffd977", 0.45))
-            .add(outline(box.grown(-5), 4, "#ffe9a8", 2, 0.8))
-            .add(art_.mark(1, 30), Matrix::translation(box.centre()))
-            .add(goalPointer(box));
+        Drawing drawing = recess(box.grown(-1), 5, "#120f12", 3)
+                              .add(halo(box.centre(), 30, "#ffd977", 0.45))
+                              .add(dashed(box.grown(-6), "#ffe9a8"))
+                              .add(art_.sign(1, 30), Matrix::translation(box.centre()), 0.4);
+        const Rect gap{floor().right() - 1, box.y + 4, trayRim + 2, box.height - 8};
+        drawing.add(flatBox(gap, 1, "#120f12")).add(flatBox(gap.grown(-1), 1, "#ffd977", 0.75));
+        for (const double y : {gap.y, gap.bottom()})
+            drawing.add(
+                raised(rounded(1.5), Rect::around({gap.centre().x, y}, trayRim + 6, 5), "#e8b93a", 1));
+        const Point out{gap.right() + 4, box.centre().y};
+        return drawing.add(arrowhead(out + Point{13, 0}, out, 15, "#120f12"))
+            .add(arrowhead(out + Point{11, 0}, out + Point{1, 0}, 11, "#ffe9a8"));
     }
 
-    // On the rim, so that the goal can be found while a block covers it: the emblem, and an arrow inwards.
-    Drawing goalPointer(const Rect& box) const {
-        const Point at{floor().right() + trayRim + 3, box.centre().y};
-        return art_.mark(1, 24)
-            .transformed(Matrix::translation(at + Point{0, -22}))
-            .add(arrowhead(at + Point{-9, 6}, at + Point{12, 6}, 18, "#ffe9a8"));
+    // A line painted round a box, in dashes.
+    static Drawing dashed(const Rect& box, const std::string& colour) {
+        constexpr double dash = 6;
+        constexpr double gap = 4;
+        Drawing drawing;
+        const Path corners{{box.x, box.y},
+                           {box.right(), box.y},
+                           {box.right(), box.bottom()},
+                           {box.x, box.bottom()},
+                           {box.x, box.y}};
+        for (std::size_t side = 1; side < corners.size(); ++side) {
+            const Point from = corners[side - 1];
+            const Point way = corners[side] - from;
+            const double length = distance(from, corners[side]);
+            for (double at = 0; at < length; at += dash + gap) {
+                const Path piece{from + way * (at / length),
+                                 from + way * (std::min(length, at + dash) / length)};
+                drawing.add(line(piece, colour, 2, 0.85));
+            }
+        }
+        return drawing;
     }
 
     Drawing wall(const Rect& box) const {
@@ -85,14 +121,44 @@ private:
         return drawing;
     }
 
-    // Teeth that a block rides over to the right, and a barred edge that it meets going left.
+    // Open floor that forbids going left, painted as a sign does, and a bar of wall on its right edge: a
+    // block crosses it going right, up or down, and meets a wall going left.
     Drawing ratchet(const Rect& box) const {
-        Drawing drawing = flatBox(box, 3, "#3a2f14");
-        for (double x = box.x + 5; x + 16 < box.right(); x += 12) {
-            const Path tooth{{x, box.y + 8}, {x + 11, box.centre().y}, {x, box.bottom() - 8}};
-            drawing.add(line(tooth, "#000", 7, 0.6)).add(line(tooth, "#f0c23a", 4));
+        const std::string steel = palette_.colour("steel");
+        const Point middle = box.centre() + Point{-4, 0};
+        const double radius = box.width * 0.4;
+        const Point way = Puzzle::directions.at(Puzzle::leftward);
+        Drawing drawing = flatBox(box.grown(-2), 3, "#000", 0.25);
+        drawing.add(disc(middle, radius, "#f4efe4", 0.9));
+        const Point tip = middle + way * (radius * 0.7);
+        drawing
+            .add(
+                line(std::vector{middle - way * (radius * 0.62), tip - way * (radius * 0.4)}, "#120c0a", 4.5))
+            .add(arrowhead(tip, middle, radius * 0.62, "#120c0a"));
+        drawing.add(traced(circle()(square(middle, 2 * radius - 4)), "#c8362f", 4.5, 0.95));
+        const Point slash = polar(radius - 3, -45);
+        drawing.add(line(std::vector{middle + slash, middle - slash}, "#c8362f", 4, 0.95));
+        const Rect bar{box.right() - 8, box.y + 1, 8, box.height - 2};
+        drawing.add(raised(chamfered(1), bar, steel, 2));
+        for (const double y : {bar.y + 6, bar.bottom() - 6})
+            drawing.add(rivet({bar.centre().x, y}, 2.2, tinted(steel, 35)));
+        return drawing;
+    }
+
+    // A cross with an arrowhead at each end.
+    static Drawing fourWays(Point at, double size, const std::string& colour) {
+        Drawing drawing;
+        for (const bool edge : {true, false}) {
+            for (const Point way : Puzzle::directions) {
+                const Path arm{at + way * (size * 0.08), at + way * (size * 0.34)};
+                const Point tip = at + way * (size / 2) + way * (edge ? 1.2 : 0);
+                const double width = size * 0.09 + (edge ? 2.2 : 0);
+                drawing.add(line(arm, edge ? "#120c0a" : colour, width, edge ? 0.75 : 1))
+                    .add(
+                        arrowhead(tip, tip - way, size * 0.22 + (edge ? 2.5 : 0), edge ? "#120c0a" : colour));
+            }
         }
-        return drawing.add(raised(rounded(1), {box.right() - 7, box.y, 7, box.height}, "#c8362f", 1.5));
+        return drawing;
     }
 
     const Puzzle& puzzle_;
@@ -145,7 +211,7 @@ BoardArt drawBlocks(const Puzzle& puzzle, const Workbench& bench) {
     BoardArt board{.backdrop = bench.cabinet.draw(box)};
     board.backdrop.add(art.tray(), Matrix::translation(origin));
     board.backdrop.add(bench.cabinet.drawRound(square(pad, 2 * padRadius), 4));
-    board.backdrop.add(rivet(pad, 10, bench.palette.colour("metal")));
+    board.backdrop.add(art.picked(pad));
     addBounds(puzzle, floor, origin, board.clip, bench.package);
 
     for (int i = 0; i < std::ssize(puzzle.blocks); ++i) {
@@ -157,7 +223,12 @@ BoardArt drawBlocks(const Puzzle& puzzle, const Workbench& bench) {
     }
     int number = 0;
     for (const Point direction : Puzzle::directions) {
-        const Drawing sign = arrowhead(direction * 42, {}, 74, bench.palette.colour("paper"));
+        // An arrow that runs into a bar: the block slides until something stops it.
+        const Point across{-direction.y, direction.x};
+        const std::string paper = bench.palette.colour("paper");
+        Drawing sign = line(std::vector{direction * -40, direction * 8}, paper, 13);
+        sign.add(arrowhead(direction * 30, direction * -4, 42, paper))
+            .add(line(std::vector{direction * 42 + across * 30, direction * 42 - across * 30}, paper, 12));
         board.clip.children.push_back(placed(numbered("n", ++number), bench.buttonSymbol(sign, buttonSize),
                                              pad + direction * buttonSize));
     }

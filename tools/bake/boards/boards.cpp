@@ -26,7 +26,8 @@ BoardArt linked(const Puzzle& puzzle, const boards::Workbench& bench) {
     if (puzzle.neighbours.size() != puzzle.goal.size())
         bench.scene.fail("every tile needs a list of neighbours");
     checked(puzzle, puzzle.neighbours, bench.scene);
-    return boards::drawLinked(puzzle.goal, puzzle.neighbours, puzzle.blank, bench);
+    return boards::drawLinked(puzzle.goal, puzzle.neighbours, puzzle.blank,
+                              std::is_same_v<Puzzle, SelectTwoSwapPuzzle>, bench);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ Drawing dial(const Puzzle& puzzle, const TileArt& art, const Workbench& bench) {
 
 // Facing up: one slot about the hub and the place it faces, bridged between the two sockets, so that both
 // ends read alike whichever of them holds the tile. It leaves the sockets bare, so that the hub's token and
-// an empty place still show through.
+// an empty place still show through. Its chevron is apart, since it turns to the way the token will go.
 Drawing pointer() {
     const Point faced{0, -innerRadius};
     Path slot = arc(faced, slotRadius, -90, 90);
@@ -78,14 +78,17 @@ Drawing pointer() {
     Path bridge = arc({}, socketRadius - 1, -spread, spread);
     const Path far = arc(faced, socketRadius - 1, 180 - spread, 180 + spread);
     bridge.insert(bridge.end(), far.begin(), far.end());
-    const double middleOf = -innerRadius / 2;
-    const Path chevron{{-8, middleOf + 4}, {0, middleOf - 4}, {8, middleOf + 4}};
     Drawing drawing = traced(slot, soot, 7, 0.8).add(traced(slot, lamp, 3.5));
-    drawing.add(traced(bridge, soot, 3, 0.8))
-        .add(filled(bridge, lamp))
-        .add(filled(bridge, "url(#shade)"))
-        .add(line(chevron, soot, 3, 0.7));
+    drawing.add(traced(bridge, soot, 3, 0.8)).add(filled(bridge, lamp)).add(filled(bridge, "url(#shade)"));
     return drawing;
+}
+
+// On the bridge, pointing out of the pointer's hub end, or into it.
+Drawing chevron(bool outwards) {
+    const double middleOf = -innerRadius / 2;
+    const double tip = outwards ? -5 : 5;
+    const Path chevron{{-9, middleOf - tip}, {0, middleOf + tip}, {9, middleOf - tip}};
+    return line(chevron, soot, 3.5, 0.8);
 }
 
 // A button's sign: the pointer over its hub, leaning back, and the way one press turns it about the hub.
@@ -113,7 +116,11 @@ BoardArt drawCentreDisc(const Puzzle& puzzle, const Workbench& bench) {
     const std::string tile = bench.tileSymbol(art, puzzle.goal, tileSize, plan::smallFingerSize);
     Placement opening = placed("hit", bench.package.clip({.area = square({}, 6)}), polar(innerRadius, 0));
     opening.inert = true;
+    // Frame 1 while the hub is empty, and the token at the far end would come in; frame 2 while it is full.
+    Placement way = placed("chevron", bench.flipbook({chevron(false), chevron(true)}, square({}, 6)), {});
+    way.inert = true;
     const ClipSymbol turning{.children = {{.symbol = bench.package.picture(centre), .inert = true},
+                                          way,
                                           opening,
                                           placed(numbered("i", Puzzle::centre), tile, {})}};
     board.clip.children.push_back(placed("rotmc", bench.package.clip(turning), middle));

@@ -12,7 +12,9 @@ namespace {
 constexpr double largestTile = 84;
 constexpr double tightestSpacing = 1.16;  // sockets touch
 constexpr double widestSpacing = 2;
-constexpr int denseBoard = 20;  // with more tiles than this, smaller targets will do
+constexpr int denseBoard = 20;
+constexpr double leastShrink =
+    0.85;  // of a tile, for a roomier board  // with more tiles than this, smaller targets will do
 
 Path groupOf(const Table& group) {
     Path places;
@@ -65,20 +67,25 @@ double squareDistance(Point a, Point b) {
 
 }  // namespace
 
-Layout layOut(const Table& scene, int count, double spacing) {
+Layout layOut(const Table& scene, int count, double spacing, double roomy) {
     const Path places = placesOf(scene, count);
     const Rect extent = boundsOf(places, 1e-6);
     const Rect room = plan::board.grown(-Cabinet::frameWidth - 4);
     const double nearest = closest(places, distance);
     const double finger = count > denseBoard ? plan::smallFingerSize : plan::fingerSize;
 
-    // Sockets and goal marks stick out beyond the outermost tiles.
+    // Sockets and goal marks stick out beyond the outermost tiles, and marks keep clear of the frame.
     const auto scaleFor = [&](double size) {
-        return std::min({(room.width - 1.5 * size) / extent.width, (room.height - 1.4 * size) / extent.height,
+        return std::min({(room.width - 1.7 * size) / extent.width, (room.height - 1.6 * size) / extent.height,
                          widestSpacing * size / nearest});
     };
     double size = largestTile;
     while (size > finger && scaleFor(size) * nearest < spacing * size) --size;
+    for (double smaller = size; smaller >= std::max(finger, size * leastShrink); --smaller) {
+        if (scaleFor(smaller) * nearest < roomy * smaller) continue;
+        size = smaller;
+        break;
+    }
     const double scale = scaleFor(size);
     const double touch = std::min(size, scale * closest(places, squareDistance));
     if (nearest <= 0 || scale * nearest < tightestSpacing * size || touch < finger)

@@ -15,7 +15,7 @@ struct Layout {
 };
 
 // Reads `grid`, `rows`, `ring`, `places` and their kin, or `groups` of them. Tiles are made as large as
-// leaves `spacing` times their size from centre to centre.
-Layout layOut(const Table& scene, int count, double spacing);
+// leaves `spacing` times their size from centre to centre; and a little smaller, if that leaves `roomy`.
+Layout layOut(const Table& scene, int count, double spacing, double roomy = 0);
 
 }  // namespace zandrel::bake::boards

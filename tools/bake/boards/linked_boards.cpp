@@ -7,18 +7,21 @@ namespace zandrel::bake::boards {
 namespace {
 
 constexpr double linkedSpacing = 1.5;
+constexpr double swapSpacing = 1.8;  // room for a head at each end of a link
 constexpr double wheelSpacing = 1.9;
 constexpr double meshedSpacing = 1.4;
 constexpr double largestButton = 56;
 
 BoardArt assemble(const Faces& goal, int blank, const TileArt& art, const Layout& layout,
-                  const std::vector<Link>& links, const Path& marks, const Workbench& bench) {
+                  const std::vector<Link>& links, const Path& marks, bool swaps, const Workbench& bench) {
     Rect content = layout.bounds();
     for (const Link& link : links) content = content.united(boundsOf(link.path, 1));
+    // The goal marks lie wholly on the field, clear of the frame.
+    if (!marks.empty()) content = content.united(boundsOf(marks, markSize(layout) / 2 + 4));
     const Rect box = Cabinet::around(content);
 
     BoardArt board{.backdrop = bench.cabinet.draw(box)};
-    board.backdrop.add(drawLinks(links, layout.tileSize, bench.palette.colour("metal")));
+    board.backdrop.add(drawLinks(links, layout.tileSize, bench.palette.colour("metal"), swaps));
     const Drawing socket = art.socket(layout.tileSize);
     for (const Point place : layout.places) board.backdrop.add(socket, Matrix::translation(place));
 
@@ -60,11 +63,13 @@ bool turnsClockwise(const std::vector<int>& wheel, const Path& places, Point hub
 
 }  // namespace
 
-BoardArt drawLinked(const Faces& goal, const Neighbours& neighbours, int blank, const Workbench& bench) {
-    const Layout layout = layOut(bench.scene, static_cast<int>(goal.size()), linkedSpacing);
+BoardArt drawLinked(const Faces& goal, const Neighbours& neighbours, int blank, bool swaps,
+                    const Workbench& bench) {
+    const Layout layout =
+        layOut(bench.scene, static_cast<int>(goal.size()), linkedSpacing, swaps ? swapSpacing : 0);
     const TileArt art = bench.tileArt(goal, blank);
     const std::vector<Link> links = routeLinks(neighbours, layout, bench.scene);
-    return assemble(goal, blank, art, layout, links, placeMarks(layout, art, links, {}), bench);
+    return assemble(goal, blank, art, layout, links, placeMarks(layout, art, links, {}), swaps, bench);
 }
 
 BoardArt drawWheels(const RotatingWheelPuzzle& puzzle, const Workbench& bench) {
@@ -93,7 +98,7 @@ BoardArt drawWheels(const RotatingWheelPuzzle& puzzle, const Workbench& bench) {
         links = routeLinks(onward, layout, bench.scene);
         marks = placeMarks(layout, art, links, hubs);
     }
-    BoardArt board = assemble(puzzle.goal, 0, art, layout, links, marks, bench);
+    BoardArt board = assemble(puzzle.goal, 0, art, layout, links, marks, false, bench);
     for (Placement& tile : board.clip.children) tile.inert = true;
 
     // Among so many tiles, buttons of another metal are easier to tell from them.

@@ -1,5 +1,6 @@
 #include "tools/bake/boards/links.h"
 
+#include <limits>
 #include <optional>
 
 #include "tools/bake/boards/cabinet.h"
@@ -43,11 +44,29 @@ std::optional<Path> route(Point from, Point to, const Layout& layout) {
     return std::nullopt;
 }
 
-Drawing arrowOn(const Path& path, double tileSize, const std::string& metal) {
+double headLength(double tileSize, bool oneWay) {
+    return oneWay ? std::clamp(tileSize * 0.3, 13.0, 20.0) : std::clamp(tileSize * 0.2, 10.0, 14.0);
+}
+
+// From a link's end to the tip of its head: a one-way head keeps clear of other links at the socket, and
+// the heads of a link both ways spread to its ends.
+double standoff(double tileSize, bool oneWay) {
+    return oneWay ? tileSize * 0.62 + headLength(tileSize, true) * 0.2 : tileSize * 0.58 + 2;
+}
+
+bool roomForTwoHeads(const Path& path, double tileSize) {
+    double length = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) length += distance(path[i - 1], path[i]);
+    return length >= 2 * standoff(tileSize, false) + 2.6 * headLength(tileSize, false);
+}
+
+Drawing arrowOn(const Path& path, double tileSize, const std::string& metal, bool oneWay) {
     // Just short of the socket it leads to, where no other link crosses it.
-    const double length = std::clamp(tileSize * 0.3, 13.0, 20.0);
+    const double length = headLength(tileSize, oneWay);
     std::size_t at = path.size() - 1;
-    while (at > path.size() / 2 && distance(path[at], path.back()) < tileSize * 0.62 + length * 0.7) --at;
+    while (at > path.size() / 2 &&
+           distance(path[at], path.back()) < standoff(tileSize, oneWay) + length * 0.5)
+        --at;
     const Point along = (path[at + 1] - path[at - 1]) * (length / distance(path[at + 1], path[at - 1]));
     const Point across = Point{-along.y, along.x} * 0.55;
     const Point tail = path[at] - along * 0.5;
@@ -74,12 +93,21 @@ std::vector<Link> routeLinks(const Neighbours& neighbours, const Layout& layout,
     return links;
 }
 
-Drawing drawLinks(const std::vector<Link>& links, double tileSize, const std::string& metal) {
+Drawing drawLinks(const std::vector<Link>& links, double tileSize, const std::string& metal, bool bothWays) {
+    bothWays = bothWays && std::ranges::all_of(links, [&](const Link& link) {
+                   return link.oneWay || roomForTwoHeads(link.path, tileSize);
+               });
     const double width = std::clamp(tileSize * 0.1, 4.0, 7.0);
     Drawing drawing;
     for (const Link& link : links) drawing.add(inlay(link.path, metal, link.oneWay ? width * 0.6 : width));
-    for (const Link& link : links)
-        if (link.oneWay) drawing.add(arrowOn(link.path, tileSize, metal));
+    for (const Link& link : links) {
+        if (link.oneWay) {
+            drawing.add(arrowOn(link.path, tileSize, metal, true));
+        } else if (bothWays) {
+            drawing.add(arrowOn(link.path, tileSize, metal, false));
+            drawing.add(arrowOn({link.path.rbegin(), link.path.rend()}, tileSize, metal, false));
+        }
+    }
     return drawing;
 }
 
@@ -90,35 +118,38 @@ double markSize(const Layout& layout) {
 Path placeMarks(const Layout& layout, const TileArt& art, const std::vector<Link>& links,
                 const Path& buttons) {
     const double radius = markSize(layout) / 2;
-    Path marks;
-    for (const Point place : layout.places) {
-        // What a spot lacks of the room it wants. A mark must plainly belong to one place.
-        const auto crowding = [&](Point spot) {
-            const auto lack = [](double wanted, double got) { return std::max(0.0, wanted - got); };
-            double total = field.contains(square(spot, 2 * radius + 2)) ? 0 : 1000;
-            for (const Link& link : links)
-                total += lack(radius + (link.oneWay ? 10 : 4), distanceTo(link.path, spot));
-            for (const Point other : layout.places)
-                if (other != place) total += 2 * lack(distance(spot, place) + 8, distance(spot, other));
-            for (const Point other : marks) total += 3 * lack(2 * radius + 2, distance(spot, other));
-            for (const Point button : buttons) total += 3 * lack(radius + 21, distance(spot, button));
-            return total;
-        };
-        // The top left corner is tried first, so that a regular board has all its marks alike.
-        Point best;
-        double least = 1e9;
-        for (int step = 0; step < 24; ++step) {
-            const int away = (step + 1) / 2 * (step % 2 == 0 ? 15 : -15);
-            const Point direction = polar(1, away - 45);
-            const Point spot = place + direction * (art.reach(direction) * layout.tileSize + radius * 0.92);
-            const double cost = crowding(spot) + 0.02 * step;
-            if (cost >= least) continue;
-            least = cost;
-            best = spot;
+    // What a spot lacks of the room it wants. A mark must plainly belong to one place.
+    const auto crowding = [&](Point place, Point spot, const Path& marks) {
+        const auto lack = [](double wanted, double got) { return std::max(0.0, wanted - got); };
+        double total = field.contains(square(spot, 2 * radius + 2)) ? 0 : 1000;
+        for (const Link& link : links)
+            total += lack(radius + (link.oneWay ? 10 : 4), distanceTo(link.path, spot));
+        for (const Point other : layout.places)
+            if (other != place) total += 2 * lack(distance(spot, place) + 8, distance(spot, other));
+        for (const Point other : marks) total += 3 * lack(2 * radius + 2, distance(spot, other));
+        for (const Point button : buttons) total += 3 * lack(radius + 21, distance(spot, button));
+        return total;
+    };
+    // Every place has its mark on the same side, so that which mark is whose needs no guessing. Straight
+    // above is tried first, then ever further round.
+    Path best;
+    double least = std::numeric_limits<double>::max();
+    for (int step = 0; step < 24; ++step) {
+        const int away = (step + 1) / 2 * (step % 2 == 0 ? 15 : -15);
+        const Point direction = polar(1, away);
+        const double reach = art.reach(direction) * layout.tileSize + radius * 0.92;
+        Path marks;
+        double cost = 0.02 * step;
+        for (const Point place : layout.places) {
+            const Point spot = place + direction * reach;
+            cost += crowding(place, spot, marks);
+            marks.push_back(spot);
         }
-        marks.push_back(best);
+        if (cost >= least) continue;
+        least = cost;
+        best = std::move(marks);
     }
-    return marks;
+    return best;
 }
 
 }  // namespace zandrel::bake::boards

@@ -15,7 +15,9 @@ struct Link {
 // Straight where that crosses no other tile. There are none on a board where every tile lists every other.
 std::vector<Link> routeLinks(const Neighbours& neighbours, const Layout& layout, const Table& scene);
 
-Drawing drawLinks(const std::vector<Link>& links, double tileSize, const std::string& metal);
+// On a board where two linked tiles trade places, `bothWays` puts a head at each end of a link that goes
+// both ways, if every such link has room for two.
+Drawing drawLinks(const std::vector<Link>& links, double tileSize, const std::string& metal, bool bothWays);
 
 double markSize(const Layout& layout);
 

@@ -32,8 +32,9 @@ Placement placed(std::string name, std::string symbol, Point at);
 // A board's picture, reduced to the size of a hint.
 Drawing asHint(const Drawing& picture, const Rect& box);
 
-// Any board whose tiles move along links.
-BoardArt drawLinked(const Faces& goal, const Neighbours& neighbours, int blank, const Workbench& bench);
+// Any board whose tiles move along links; `swaps` for one where two linked tiles trade places.
+BoardArt drawLinked(const Faces& goal, const Neighbours& neighbours, int blank, bool swaps,
+                    const Workbench& bench);
 BoardArt drawWheels(const RotatingWheelPuzzle& puzzle, const Workbench& bench);
 BoardArt drawPairs(const PairMatchPuzzle& puzzle, const Workbench& bench);
 BoardArt drawCentreDisc(const CentreDiscSlidePuzzle& puzzle, const Workbench& bench);
