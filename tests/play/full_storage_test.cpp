@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -126,32 +128,74 @@ TEST(FullStorage, ALevelsEndWithoutRoomForTheProfileKeepsTheGameToBeFinishedAgai
     EXPECT_EXIT(finishTwice(folder.path(), sizeLimit), testing::ExitedWithCode(0), "");
 }
 
+// A file system of its own in memory, of 256 kB, that no folder shows: nothing outside this process and its
+// children can see it, and it goes with the last of them. Nothing if the system refuses it, with the reason.
+class SmallDisk {
+public:
+    SmallDisk() {
+        const int context = ::fsopen("tmpfs", FSOPEN_CLOEXEC);
+        if (context < 0) {
+            refusal_ = std::strerror(errno);
+            return;
+        }
+        if (::fsconfig(context, FSCONFIG_SET_STRING, "size", "256k", 0) != 0 ||
+            ::fsconfig(context, FSCONFIG_CMD_CREATE, nullptr, nullptr, 0) != 0 ||
+            (root_ = ::fsmount(context, FSMOUNT_CLOEXEC, 0)) < 0) {
+            refusal_ = std::strerror(errno);
+        }
+        ::close(context);
+    }
+    ~SmallDisk() {
+        if (root_ >= 0) ::close(root_);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    // Empty once the file system is there.
+    const std::string& refusal() const { return refusal_; }
+    // Makes it the working folder of this process, which is then called ".".
+    bool enter() const { return ::fchdir(root_) == 0; }
+
+private:
+    int root_ = -1;
+    std::string refusal_;
+};
+
+// Continuous integration runs as root with the right to mount, so there a refusal is a fault of its own.
+bool mustRun() {
+    const char* ci = std::getenv("CI");
+    return ci != nullptr && std::string_view(ci) == "true";
+}
+
 // On a file system of 256 kB, filled to leave 6 kB. The space of the previous copy of the profile would be
 // enough for the next, so the folder is as a game that kept no previous copies left it.
 TEST(FullStorage, ALevelsEndOnANearlyFullDiskKeepsTheGameToBeFinishedAgain) {
-    if (::geteuid() != 0) GTEST_SKIP() << "only root mounts a file system";
-    const TemporaryFolder folder;
-    const fs::path filler = folder.path() / "filler";
+    const SmallDisk disk;
+    if (!disk.refusal().empty()) {
+        const std::string reason = "cannot mount a file system of its own: " + disk.refusal();
+        if (mustRun()) FAIL() << reason;
+        GTEST_SKIP() << reason;
+    }
+    const fs::path folder = ".";
+    const fs::path filler = folder / "filler";
     const ShortOfRoom nearlyFull{
         .take =
             [&] {
-                for (const auto& entry : fs::directory_iterator(folder.path())) {
+                for (const auto& entry : fs::directory_iterator(folder)) {
                     if (entry.path().extension() == ".previous") fs::remove(entry.path());
                 }
-                struct statvfs disk {};
-                ::statvfs(folder.path().c_str(), &disk);
-                const auto free = static_cast<std::streamsize>(disk.f_bavail * disk.f_frsize);
-                std::ofstream(filler) << std::string(static_cast<std::size_t>(free - 6 * 1024), 'x');
+                struct statvfs space {};
+                ::statvfs(folder.c_str(), &space);
+                const auto left = static_cast<std::streamsize>(space.f_bavail * space.f_frsize);
+                std::ofstream(filler) << std::string(static_cast<std::size_t>(left - 6 * 1024), 'x');
             },
         .giveBack = [&] { fs::remove(filler); }};
     const auto onItsOwnDisk = [&] {
-        // The mount is the child's alone, and goes with it.
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", folder.path().c_str(), "tmpfs", 0, "size=256k") != 0) {
-            std::cerr << "cannot mount a tmpfs\n";
+        if (!disk.enter()) {
+            std::cerr << "cannot enter the file system: " << std::strerror(errno) << '\n';
             ::_exit(2);
         }
-        finishTwice(folder.path(), nearlyFull);
+        finishTwice(folder, nearlyFull);
     };
     EXPECT_EXIT(onItsOwnDisk(), testing::ExitedWithCode(0), "");
 }

@@ -63,6 +63,51 @@ TEST_F(Play, AWanderersScriptReplaysItsGame) {
     EXPECT_EQ(device.view(), "cong");
 }
 
+// The pixels that differ between two screens within a box of the stage.
+int changedWithin(const Image& one, const Image& other, const Rect& box) {
+    int changed = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.bottom()); ++y) {
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); ++x) {
+            changed += one.at(x, y) != other.at(x, y) ? 1 : 0;
+        }
+    }
+    return changed;
+}
+
+// The bulb in a room puts a marker over each hotspot that is still worth a look, for a second. The first
+// room of level 1 has six, and the desk's drawer is emptied first.
+TEST_F(Play, ARoomsHintShowsItsMarkersOverTheHotspotsLeftForASecond) {
+    run("level 1\nvisit zoom3\ntap zm3_mc\ntap zm3_mc.obj3\nvisit main1");
+    const auto screenAfter = [&](const std::string& line) {
+        runner.runLine(line);
+        return device.frontEnd().screen();
+    };
+    const Image plain = screenAfter("rest");
+    screenAfter("hurry tap hint_btn");
+    const Image marked = screenAfter("elapse 500");
+    const Image over = screenAfter("elapse 600");
+
+    std::vector<std::string> markedHotspots;
+    for (const Element* child : device.timeline().children()) {
+        if (!child->name().starts_with("hzoom")) continue;
+        const std::string hotspot = child->name().substr(1);
+        const Element* found = device.find(hotspot);
+        ASSERT_NE(found, nullptr) << hotspot;
+        // The middle of the marker, which no neighbouring marker reaches.
+        const Rect middle = Rect::around(child->stageBounds().centre(), child->stageBounds().width / 2,
+                                         child->stageBounds().height / 2);
+        EXPECT_TRUE(found->stageBounds().contains(middle.centre())) << "the marker beside " << hotspot;
+        EXPECT_EQ(changedWithin(plain, over, middle), 0) << "the marker over " << hotspot << " still showing";
+        const int changed = changedWithin(plain, marked, middle);
+        if (changed > 0) markedHotspots.push_back(hotspot);
+        if (found->visible()) {
+            EXPECT_GT(changed, middle.width * middle.height / 4) << hotspot;
+        }
+    }
+    EXPECT_THAT(markedHotspots,
+                ::testing::UnorderedElementsAre("zoom4", "zoom5", "zoom10", "zoom21", "zoom24"));
+}
+
 TEST_F(Play, PicturesAreWrittenWhenTheScreenChanges) {
     ContactSheet sheet(hand);
     runner.keepShotsIn(folder.path() / "shots");

@@ -22,6 +22,9 @@ ScriptRunner::ScriptRunner(Hand& hand) : hand_(hand), device_(hand.device()), pl
     commands_["wait"] = [this](Words& words) {
         device_.frontEnd().wait(std::chrono::milliseconds(words.number()));
     };
+    // The same without coming to rest afterwards, so that a shot catches what shows only for a while.
+    commands_["elapse"] = commands_["wait"];
+    restless_.insert("elapse");
 }
 
 void ScriptRunner::addGestures() {
@@ -89,7 +92,7 @@ void ScriptRunner::runLine(const std::string& line) {
     } catch (const OutOfReach&) {
         if (!tries) throw;
     }
-    if (!hurries) hand_.rest();
+    if (!hurries && !restless_.contains(name)) hand_.rest();
     if (!shotsFolder_.empty()) keepShot(line);
 }
 

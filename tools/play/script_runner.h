@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "tools/play/player.h"
@@ -33,6 +34,7 @@ private:
     Device& device_;
     Player player_;
     std::map<std::string, std::function<void(Words&)>> commands_;
+    std::set<std::string> restless_;  // commands after which the game is not brought to rest
     std::filesystem::path shotsFolder_;
     Image lastShot_;
     int shots_ = 0;

@@ -8,14 +8,18 @@ namespace {
 constexpr std::string_view countPrefix = "count:";
 constexpr int mostCounted = 12;
 
+// Every copy has one size, so that the faces of a clue share a size: that of nine in three rows, or of twelve
+// in four for more than nine.
 std::vector<Drawing> countedFaces(const Prop& motif) {
+    constexpr int mostInThreeRows = 9;
     std::vector<Drawing> faces;
     for (int count = 1; count <= mostCounted; ++count) {
         const auto columns = static_cast<int>(std::ceil(std::sqrt(count)));
+        const int rows = (count + columns - 1) / columns;
+        const double cell = faceBox.width * 0.96 / (count <= mostInThreeRows ? 3 : 4);
         Drawing& face = faces.emplace_back();
-        for (const Rect& cell :
-             gridCells(scaledAboutCentre(faceBox, count == 1 ? 0.6 : 0.96), count, columns))
-            face.add(motif.drawnIn(scaledAboutCentre(cell, 0.92)));
+        for (const Rect& place : gridCells(Rect::around({}, columns * cell, rows * cell), count, columns))
+            face.add(motif.drawnIn(scaledAboutCentre(place, 0.92)));
     }
     return faces;
 }
