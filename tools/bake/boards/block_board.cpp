@@ -121,11 +121,11 @@ private:
         return drawing;
     }
 
-    // Open floor that forbids going left, painted as a sign does, and a bar of wall on its right edge: a
-    // block crosses it going right, up or down, and meets a wall going left.
+    // Open floor that forbids going left, painted as a sign does: a block crosses it going right, up or
+    // down, and no block on it or coming onto it goes left. A bar on one edge would say that only that edge
+    // stops it.
     Drawing ratchet(const Rect& box) const {
-        const std::string steel = palette_.colour("steel");
-        const Point middle = box.centre() + Point{-4, 0};
+        const Point middle = box.centre();
         const double radius = box.width * 0.4;
         const Point way = Puzzle::directions.at(Puzzle::leftward);
         Drawing drawing = flatBox(box.grown(-2), 3, "#000", 0.25);
@@ -138,10 +138,6 @@ private:
         drawing.add(traced(circle()(square(middle, 2 * radius - 4)), "#c8362f", 4.5, 0.95));
         const Point slash = polar(radius - 3, -45);
         drawing.add(line(std::vector{middle + slash, middle - slash}, "#c8362f", 4, 0.95));
-        const Rect bar{box.right() - 8, box.y + 1, 8, box.height - 2};
-        drawing.add(raised(chamfered(1), bar, steel, 2));
-        for (const double y : {bar.y + 6, bar.bottom() - 6})
-            drawing.add(rivet({bar.centre().x, y}, 2.2, tinted(steel, 35)));
         return drawing;
     }
 
