@@ -4,6 +4,7 @@
 #include <map>
 
 #include "tools/bake/core/package_builder.h"
+#include "tools/bake/level/answers.h"
 #include "tools/bake/level/items.h"
 #include "tools/bake/level/locks.h"
 
@@ -33,6 +34,10 @@ struct Workshop {
     std::map<int, ItemArt> items;
     Locks locks;
     Complaints complaints;
+    Answers answers;
+    // By view: the emblem that a board's gate shares with each view it waits to have been seen, as a lock
+    // shares its own with its clue.
+    std::map<std::string, Drawing> emblems;
 };
 
 }  // namespace zandrel::bake
