@@ -254,9 +254,14 @@ TEST(LevelBake, APictureIsRefusedWhereItLetsAnAnswerBeReadThatTheRulesDoNotWaitF
 
 // What a real level's view shows as first seen: the pieces of its pictures, with their opacity.
 std::vector<Drawing::Piece> firstSeen(int levelNumber, const std::string& view) {
-    Sources sources;
-    PackageBuilder package;
-    bakeLevel(rulesOf(levelNumber), sources, ZANDREL_SOURCE_DIR, package);
+    static std::map<int, PackageBuilder> bakedLevels;  // each is baked once, without its pictures drawn
+    if (!bakedLevels.contains(levelNumber)) {
+        Sources sources;
+        PackageBuilder package;
+        bakeLevel(rulesOf(levelNumber), sources, ZANDREL_SOURCE_DIR, package);
+        bakedLevels.emplace(levelNumber, std::move(package));
+    }
+    const PackageBuilder& package = bakedLevels.at(levelNumber);
     const Description& description = package.description();
     std::vector<Drawing::Piece> pieces;
     const std::function<void(const Placement&)> collect = [&](const Placement& placement) {
@@ -272,23 +277,47 @@ std::vector<Drawing::Piece> firstSeen(int levelNumber, const std::string& view) 
     return pieces;
 }
 
+// Each answer that pieces of a view tell, as first seen: how plainly its marks and its emblem show there.
+struct Shown {
+    std::map<int, double> marks;
+    std::map<int, double> emblems;
+};
+
+Shown shownAsFirstSeen(int levelNumber, const std::string& view) {
+    Shown shown;
+    for (const Drawing::Piece& piece : firstSeen(levelNumber, view)) {
+        if (piece.tells == 0) continue;
+        double& opacity = (piece.names ? shown.emblems : shown.marks)[piece.tells];
+        opacity = std::max(opacity, piece.opacity);
+    }
+    return shown;
+}
+
 // Players read these answers from the rooms and saw the locks refuse them, since the clues' own views had
 // not been entered. Now each clue there shows its emblem plainly, and its marks faintly in their places.
 TEST(LevelBake, TheCellarAndTheClockTowerShowTheirCluesEmblemsButNotTheirAnswers) {
-    for (const auto& [levelNumber, view, clues] : {std::tuple{17, "main1", 3}, std::tuple{14, "main4", 4}}) {
-        std::map<int, double> plainest;  // of each answer's marks
-        std::map<int, double> emblems;
-        for (const Drawing::Piece& piece : firstSeen(levelNumber, view)) {
-            if (piece.tells == 0) continue;
-            double& opacity = (piece.names ? emblems : plainest)[piece.tells];
-            opacity = std::max(opacity, piece.opacity);
-        }
-        EXPECT_GE(plainest.size(), clues) << levelNumber;
-        for (const auto& [answer, opacity] : plainest) {
+    for (const auto& [levelNumber, view, clues] :
+         {std::tuple{17, "main1", 3}, std::tuple{14, "main4", 4}, std::tuple{29, "main2", 2}}) {
+        const Shown shown = shownAsFirstSeen(levelNumber, view);
+        EXPECT_GE(shown.marks.size(), clues) << levelNumber;
+        for (const auto& [answer, opacity] : shown.marks) {
             EXPECT_LT(opacity, plan::faintestLegibleMark) << levelNumber << " " << answer;
-            EXPECT_EQ(emblems[answer], 1) << levelNumber << " " << answer;
+            EXPECT_EQ(shown.emblems.contains(answer) ? shown.emblems.at(answer) : 0, 1)
+                << levelNumber << " " << answer;
         }
     }
+}
+
+// Level 29's tile cabinet waits for the picture of its tiles to have been seen: both bear one emblem.
+TEST(LevelBake, ABoardsGateAndThePictureItWaitsForShareAnEmblem) {
+    const Shown picture = shownAsFirstSeen(29, "zoom10");
+    const Shown gate = shownAsFirstSeen(29, "zoom11");
+    const auto read = std::ranges::find(picture.marks, 1.0, &std::pair<const int, double>::second);
+    ASSERT_NE(read, picture.marks.end());  // up close, the tiles are plain
+    const int answer = read->first;
+    EXPECT_EQ(picture.emblems.contains(answer) ? picture.emblems.at(answer) : 0, 1);
+    EXPECT_EQ(gate.emblems.contains(answer) ? gate.emblems.at(answer) : 0, 1);
+    EXPECT_FALSE(gate.marks.contains(answer) && gate.marks.at(answer) >= plan::faintestLegibleMark);
 }
 
 TEST(LevelBake, RefusesAnUnfairOrIncompleteScene) {

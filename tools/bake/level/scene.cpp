@@ -222,8 +222,11 @@ void Scene::addGateEmblems(const std::vector<Entry>& entries) {
         if (awaited.empty()) continue;
         const Drawing emblem = workshop_.locks.takeEmblem(entry.table, paletteOf(entry),
                                                           workshop_.rules.number, workshop_.library);
-        workshop_.emblems[entry.view->label] = emblem;
-        for (const std::string& view : awaited) workshop_.emblems[view] = emblem;
+        const int answer =
+            workshop_.answers.add(entry.table, "what " + entry.clip->name + " waits for", awaited);
+        const Workshop::GateEmblem shared{Drawing{emblem}.telling(answer, true), answer};
+        workshop_.emblems[entry.view->label] = shared;
+        for (const std::string& view : awaited) workshop_.emblems[view] = shared;
     }
 }
 

@@ -99,10 +99,14 @@ Subject::Subject(std::string view, const Table& table, const Prop& prop, const M
     addRewards(looseItems);
     placeNests();
     if (clip_) addMechanisms(tables);
+    const auto gate = workshop_.emblems.find(view_);
     for (Nest& nest : nests_) {
         addClues(nest);
-        if (std::ranges::any_of(nest.prop.parts, &Prop::Part::tells))
-            nest.answer = workshop_.answers.add(nest.table, "what " + view_ + " shows", {view_});
+        if (!std::ranges::any_of(nest.prop.parts, &Prop::Part::tells)) continue;
+        // What a board's gate waits to have been seen is read where the gate waits for it.
+        nest.answer = &nest == &nests_.front() && gate != workshop_.emblems.end()
+                          ? gate->second.answer
+                          : workshop_.answers.add(nest.table, "what " + view_ + " shows", {view_});
     }
     addEmblem();
 }
@@ -408,7 +412,7 @@ Figures Subject::onAnchor(std::size_t index, const std::string& anchor, Window r
     Figures figures;
     if (const auto emblem = workshop_.emblems.find(view_);
         anchor == "emblem" && index == 0 && emblem != workshop_.emblems.end())
-        figures.push_back({emblem->second.transformed(
+        figures.push_back({emblem->second.drawing.transformed(
             nest.place * Matrix::fitting(faceBox, nest.prop.anchor("emblem")->box))});
     if (anchor == "inside" && index + 1 < nests_.size())
         append(figures, revealed(nest.opensAt, figuresOf(index + 1)));

@@ -36,8 +36,12 @@ struct Workshop {
     Complaints complaints;
     Answers answers;
     // By view: the emblem that a board's gate shares with each view it waits to have been seen, as a lock
-    // shares its own with its clue.
-    std::map<std::string, Drawing> emblems;
+    // shares its own with its clue, and the answer (Answers) that those views paint.
+    struct GateEmblem {
+        Drawing drawing;
+        int answer = 0;
+    };
+    std::map<std::string, GateEmblem> emblems;
 };
 
 }  // namespace zandrel::bake
