@@ -5,11 +5,15 @@
 #include <optional>
 #include <set>
 
+#include "levels/levels.h"
 #include "runtime/shapes.h"
 #include "tests/support/temporary_folder.h"
+#include "tools/bake/level/answers.h"
 #include "tools/bake/level/bake_level.h"
 #include "tools/bake/level/clip_plan.h"
 #include "tools/bake/level/figure.h"
+#include "tools/bake/level/workshop.h"
+#include "tools/bake/stage_plan.h"
 
 namespace zandrel::bake {
 namespace {
@@ -175,29 +179,26 @@ TEST(LevelBake, AnotherAnswerRedrawsTheClueWhereverItIsSeenAndTheHintAndNothingE
     EXPECT_EQ(picturesOf(one, "zoom3"), picturesOf(other, "zoom3"));
 }
 
-// A clue's marks are read in their own view, and the room shows them too, only smaller. Another close-up
-// shows them faint where it enlarges them enough to read, since the lock would refuse what is read there.
-TEST(LevelBake, AClueReadsOnlyInItsOwnViewAndShowsFaintWhereElseItWouldBeLegible) {
+// A clue's marks are read in their own view alone. Every other view, the room too, shows them faint in the
+// same places, since the lock would refuse what is read there; an echo shows them faint even up close.
+TEST(LevelBake, AClueReadsOnlyInItsOwnViewAndShowsFaintEverywhereElse) {
     Figure marks{Drawing{}};
-    marks.signSize = 10;
+    marks.marks = true;
     Figure faint = marks;
     faint.faint = true;
+    Figure echoed = marks;
+    echoed.echo = true;
+    Figure echoedFaint = faint;
+    echoedFaint.echo = true;
     const Figure other{Drawing{}};
-    struct Case {
-        bool upClose;
-        double scale;
-        bool marksSeen, faintSeen;
-    };
-    for (const auto& [upClose, scale, marksSeen, faintSeen] : {
-             Case{true, 4, true, false},     // its own view
-             Case{false, 1, true, false},    // the room
-             Case{false, 3, false, true},    // another close-up, near enough to read
-             Case{false, 1.5, true, false},  // another close-up, from still as far as across a room
-         }) {
-        EXPECT_EQ(marks.isSeen(upClose, scale), marksSeen) << upClose << " " << scale;
-        EXPECT_EQ(faint.isSeen(upClose, scale), faintSeen) << upClose << " " << scale;
-        EXPECT_TRUE(other.isSeen(upClose, scale));
-    }
+    EXPECT_TRUE(marks.isSeen(true));
+    EXPECT_FALSE(faint.isSeen(true));
+    EXPECT_FALSE(marks.isSeen(false));
+    EXPECT_TRUE(faint.isSeen(false));
+    EXPECT_FALSE(echoed.isSeen(true));
+    EXPECT_TRUE(echoedFaint.isSeen(true));
+    EXPECT_TRUE(other.isSeen(true));
+    EXPECT_TRUE(other.isSeen(false));
 }
 
 // An opened thing may echo the clue that its close-up reads: the same marks, which tell no place of the
@@ -216,16 +217,107 @@ TEST(LevelBake, AnEchoRepeatsAClueWithoutTellingIt) {
     alone.erase(alone.find(clue), clue.size());
     EXPECT_THAT([&] { baked(smallLevel(), alone); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("no clue shows place 1")));
+}
 
-    Figure marks{Drawing{}};
-    marks.signSize = 10;
-    marks.echo = true;
-    Figure faint = marks;
-    faint.faint = true;
-    EXPECT_FALSE(marks.isSeen(true, 4));
-    EXPECT_TRUE(faint.isSeen(true, 4));
-    EXPECT_TRUE(marks.isSeen(true, 1));
-    EXPECT_FALSE(faint.isSeen(true, 1));
+// Whatever painted it, a picture of a view that the rules do not wait for lets no answer be read: its marks
+// are too faint there, or too small.
+TEST(LevelBake, APictureIsRefusedWhereItLetsAnAnswerBeReadThatTheRulesDoNotWaitFor) {
+    const Drawing sign("<circle r='50'/>", Rect::around({}, 100, 100));
+    struct Case {
+        std::string view;
+        Matrix place;
+        double opacity;
+        bool emblem;
+        bool refused;
+    };
+    const Matrix readable = Matrix::translation({300, 200}) * Matrix::scaling(0.2);  // 20 units wide
+    for (const auto& [view, place, opacity, emblem, refused] : {
+             Case{"main1", readable, 1, false, true}, Case{"zoom3", readable, 0.5, false, true},
+             Case{"zoom1", readable, 1, false, false},  // where the rules wait for it
+             Case{"main1", readable, 0.045, false, false},
+             Case{"main1", Matrix::translation({300, 200}) * Matrix::scaling(0.04), 1, false, false},
+             Case{"main1", Matrix::translation({900, 200}) * Matrix::scaling(0.2), 1, false, false},  // off
+             Case{"main1", readable, 1, true, false},  // the emblem, which tells nothing
+         }) {
+        Answers answers;
+        Complaints complaints;
+        const Table clue;
+        const int answer = answers.add(clue, "zm2_mc", {"zoom1"});
+        const Drawing picture = Drawing{}.add(Drawing{sign}.telling(answer, emblem), place, opacity);
+        answers.check(picture, plan::scene, view, complaints);
+        EXPECT_EQ(
+            complaints.text().find(view + ": the answer of zm2_mc can be read here") != std::string::npos,
+            refused)
+            << view << " " << opacity << " " << complaints.text();
+    }
+}
+
+// What a real level's view shows as first seen: the pieces of its pictures, with their opacity.
+std::vector<Drawing::Piece> firstSeen(int levelNumber, const std::string& view) {
+    static std::map<int, PackageBuilder> bakedLevels;  // each is baked once, without its pictures drawn
+    if (!bakedLevels.contains(levelNumber)) {
+        Sources sources;
+        PackageBuilder package;
+        bakeLevel(rulesOf(levelNumber), sources, ZANDREL_SOURCE_DIR, package);
+        bakedLevels.emplace(levelNumber, std::move(package));
+    }
+    const PackageBuilder& package = bakedLevels.at(levelNumber);
+    const Description& description = package.description();
+    std::vector<Drawing::Piece> pieces;
+    const std::function<void(const Placement&)> collect = [&](const Placement& placement) {
+        for (const Placement& member : placement.members) collect(member);
+        if (placement.symbol.empty()) return;
+        if (const Drawing* drawing = package.drawingOf(placement.symbol))
+            std::ranges::copy(drawing->pieces(), std::back_inserter(pieces));
+        if (const ClipSymbol* inner = clipOf(description, placement.symbol))
+            for (const Placement& child : inner->children)
+                if (child.firstFrame <= 1 && (child.lastFrame == 0 || child.lastFrame >= 1)) collect(child);
+    };
+    for (const Placement& placement : shownOn(description, view)) collect(placement);
+    return pieces;
+}
+
+// Each answer that pieces of a view tell, as first seen: how plainly its marks and its emblem show there.
+struct Shown {
+    std::map<int, double> marks;
+    std::map<int, double> emblems;
+};
+
+Shown shownAsFirstSeen(int levelNumber, const std::string& view) {
+    Shown shown;
+    for (const Drawing::Piece& piece : firstSeen(levelNumber, view)) {
+        if (piece.tells == 0) continue;
+        double& opacity = (piece.names ? shown.emblems : shown.marks)[piece.tells];
+        opacity = std::max(opacity, piece.opacity);
+    }
+    return shown;
+}
+
+// Players read these answers from the rooms and saw the locks refuse them, since the clues' own views had
+// not been entered. Now each clue there shows its emblem plainly, and its marks faintly in their places.
+TEST(LevelBake, TheCellarAndTheClockTowerShowTheirCluesEmblemsButNotTheirAnswers) {
+    for (const auto& [levelNumber, view, clues] :
+         {std::tuple{17, "main1", 3}, std::tuple{14, "main4", 4}, std::tuple{29, "main2", 2}}) {
+        const Shown shown = shownAsFirstSeen(levelNumber, view);
+        EXPECT_GE(shown.marks.size(), clues) << levelNumber;
+        for (const auto& [answer, opacity] : shown.marks) {
+            EXPECT_LT(opacity, plan::faintestLegibleMark) << levelNumber << " " << answer;
+            EXPECT_EQ(shown.emblems.contains(answer) ? shown.emblems.at(answer) : 0, 1)
+                << levelNumber << " " << answer;
+        }
+    }
+}
+
+// Level 29's tile cabinet waits for the picture of its tiles to have been seen: both bear one emblem.
+TEST(LevelBake, ABoardsGateAndThePictureItWaitsForShareAnEmblem) {
+    const Shown picture = shownAsFirstSeen(29, "zoom10");
+    const Shown gate = shownAsFirstSeen(29, "zoom11");
+    const auto read = std::ranges::find(picture.marks, 1.0, &std::pair<const int, double>::second);
+    ASSERT_NE(read, picture.marks.end());  // up close, the tiles are plain
+    const int answer = read->first;
+    EXPECT_EQ(picture.emblems.contains(answer) ? picture.emblems.at(answer) : 0, 1);
+    EXPECT_EQ(gate.emblems.contains(answer) ? gate.emblems.at(answer) : 0, 1);
+    EXPECT_FALSE(gate.marks.contains(answer) && gate.marks.at(answer) >= plan::faintestLegibleMark);
 }
 
 TEST(LevelBake, RefusesAnUnfairOrIncompleteScene) {
@@ -248,6 +340,8 @@ TEST(LevelBake, RefusesAnUnfairOrIncompleteScene) {
         {"[200, 160]", "[200, 160]\nhotspot = [60, 60, 400, 300]",
          "zoom1: its hotspot is larger than its thing"},
         {"[500, 160]", "[500, 160]\ncamera = [500, 220, 300]", "zoom2: the lock's badge lies under a panel"},
+        // The pictures of a view that the rules do not wait for are looked at, whichever way they drew it.
+        {clue, "", "zoom3: the answer of zm2_mc can be read here, where the rules do not wait for it", clue},
     };
     for (const Case& one : cases) {
         std::string scene(soundScene);

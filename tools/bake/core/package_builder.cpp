@@ -61,6 +61,7 @@ std::string PackageBuilder::picture(const Drawing& drawing, const PictureOptions
     const Rect extent = drawing.extent();
     const Rect region = options.crop ? extent.intersection(*options.crop) : extent;
     if (region.empty()) return clip({});
+    if (inspector_) inspector_(drawing, region);
 
     const Rect crop = snapToPixels(region, options.density);
     PendingPicture pending{drawing, options};
@@ -69,6 +70,11 @@ std::string PackageBuilder::picture(const Drawing& drawing, const PictureOptions
     description_.symbols.try_emplace(name, PictureSymbol{.bounds = crop});
     pictures_.try_emplace(name, std::move(pending));
     return name;
+}
+
+const Drawing* PackageBuilder::drawingOf(const std::string& symbol) const {
+    const auto picture = pictures_.find(symbol);
+    return picture == pictures_.end() ? nullptr : &picture->second.drawing;
 }
 
 std::string PackageBuilder::clip(ClipSymbol symbol, std::string name) {
@@ -160,7 +166,8 @@ std::string PackageBuilder::fingerprint(const PendingPicture& picture) {
          crop.width, crop.height);
     for (const Drawing* layer : {&picture.drawing, &options.light}) {
         note("layer");
-        for (const auto& [markup, extent, m, opacity] : layer->pieces()) {
+        for (const auto& [markup, extent, m, opacity, tells, names] : layer->pieces()) {
+            static_cast<void>(tells), static_cast<void>(names);  // they change nothing that is painted
             if (!m(extent).overlaps(crop)) continue;
             std::string& digest = markupDigests_[markup];
             if (digest.empty()) digest = shortDigest(*markup);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,10 +32,14 @@ public:
     // A line of changing text in the game's typeface; brings the glyph sheet (printable ASCII) with it.
     std::string textField(TextSymbol symbol);
     void sound(const std::string& name, Bytes wav);
+    // Is shown every picture as it is added, with the part of it that is kept; none: nobody looks.
+    using Inspector = std::function<void(const Drawing& drawing, const Rect& crop)>;
+    void inspect(Inspector inspector) { inspector_ = std::move(inspector); }
 
     // A package that would be larger has its pictures compressed harder, and is refused if that fails.
     void limitSize(std::uintmax_t bytes) { sizeLimit_ = bytes; }
     void setRoot(std::string symbol);
+    const Drawing* drawingOf(const std::string& symbol) const;  // what a picture is made from; null: none
     const Description& description() const;
 
     // Rendered pictures are kept in `cache` by content, so an unchanged one is never drawn twice.
@@ -50,6 +55,7 @@ private:
     std::map<std::string, Bytes> renderEntries(const std::filesystem::path& cache, int coarseness);
 
     std::uintmax_t sizeLimit_ = UINTMAX_MAX;
+    Inspector inspector_;
     Description description_;
     std::map<std::string, PendingPicture> pictures_;  // by fingerprint, which is also the symbol's name
     std::map<std::shared_ptr<const std::string>, std::string> markupDigests_;

@@ -46,6 +46,7 @@ struct Prop {
     struct Part {
         std::optional<Motion> motion;
         std::vector<std::variant<Drawing, Anchor>> layers;
+        bool tells = false;  // it paints an answer, which only the prop's own view shows plainly
     };
 
     std::string name;

@@ -91,8 +91,12 @@ public:
         };
         for (const Node child : root_.children()) {
             if (isDefinition(child)) continue;
-            if (std::string_view(child.attribute("data-layer").value()) == "light") {
+            const std::string_view layer = child.attribute("data-layer").value();
+            if (layer == "light") {
                 result.light.add({definitions_ + markupOf(child), viewBox_});
+            } else if (layer == "marks") {
+                closeStillPart();
+                result.parts.push_back({std::nullopt, layers({child.begin(), child.end()}), true});
             } else if (child.attribute("data-to") || child.attribute("data-from")) {
                 closeStillPart();
                 result.parts.push_back({motion(child), layers({child.begin(), child.end()})});

@@ -14,6 +14,25 @@ namespace {
 
 constexpr std::uintmax_t largestPackage = 3'000'000;  // it is fetched at every entry into the level
 
+// From now on, every picture is looked at for an answer that could be read in this view.
+void watch(const std::string& view, Workshop& workshop) {
+    workshop.package.inspect([&workshop, view](const Drawing& picture, const Rect& crop) {
+        workshop.answers.check(picture, crop, view, workshop.complaints);
+    });
+}
+
+// The workshop that the package looks at goes before the package, whatever is thrown.
+class StopWatching {
+public:
+    explicit StopWatching(PackageBuilder& package) : package_(package) {}
+    StopWatching(const StopWatching&) = delete;
+    StopWatching& operator=(const StopWatching&) = delete;
+    ~StopWatching() { package_.inspect(nullptr); }
+
+private:
+    PackageBuilder& package_;
+};
+
 // Reads a level's scene and hands it to `use`; the complaints of both are thrown afterwards.
 template <class Use>
 void withScene(const LevelRules& rules, Sources& sources, const std::filesystem::path& projectRoot,
@@ -34,11 +53,13 @@ void bakeLevel(const LevelRules& rules, Sources& sources, const std::filesystem:
                PackageBuilder& package) {
     withScene(rules, sources, projectRoot, package, [&](const Scene& scene, Workshop& workshop) {
         package.limitSize(largestPackage);
+        const StopWatching stop{package};
         LevelArt level{.number = rules.number};
         const std::string title = scene.file().text("title", "main1");
         const ViewDef* titleRoom = findView(rules, title);
         if (!titleRoom || titleRoom->kind != ViewDef::Kind::room)
             scene.file().fail("title", "the rules have no room \"" + title + "\"");
+        watch(title, workshop);
         level.titleBackdrop = addBackdrop(stillOf(scene.placeOf(title)), package);
         for (const auto& [number, item] : workshop.items) {
             level.items[number] = item.icon();
@@ -46,7 +67,11 @@ void bakeLevel(const LevelRules& rules, Sources& sources, const std::filesystem:
                 workshop.complaints.add(scene.file(), "item " + std::to_string(number),
                                         "it crosses its slot's frame");
         }
-        for (const ViewDef& view : rules.views) level.views.push_back(filmView(view, scene, workshop));
+        for (const ViewDef& view : rules.views) {
+            watch(view.label, workshop);
+            level.views.push_back(filmView(view, scene, workshop));
+        }
+        package.inspect(nullptr);  // what follows is no view's
         addLevelTimeline(package, level, sources, projectRoot / "art");
     });
 }

@@ -65,14 +65,14 @@ public:
         const bool whole = stretch_.count == std::ssize(lock_.answer);
         if (whole && box.width > 2 * box.height) {
             const double size = std::min(box.height * 0.55, box.width * 0.15);
-            put(lock_.emblem, Rect::around({box.x + size / 2, box.centre().y}, size, size));
+            putEmblem(Rect::around({box.x + size / 2, box.centre().y}, size, size));
             return {box.x + size * 1.15, box.y, box.width - size * 1.15, box.height};
         }
         const double size = std::min(box.height, box.width) * (whole ? 0.24 : 0.28);
         const auto length = static_cast<int>(lock_.answer.size());
         const double slotsWidth = whole ? 0 : std::min(box.width - size * 1.15, size * 0.62 * length);
         const double left = box.centre().x - (slotsWidth + (whole ? size : size * 1.15)) / 2;
-        put(lock_.emblem, {left, box.y, size, size});
+        putEmblem({left, box.y, size, size});
         if (!whole) position({left + size * 1.15, box.y, slotsWidth, size});
         return {box.x, box.y + size * 1.08, box.width, box.height - size * 1.08};
     }
@@ -168,6 +168,7 @@ public:
 private:
     int valueAt(int index) const { return lock_.answer[stretch_.first + index]; }
     void put(const Drawing& face, const Rect& box) { art_.drawing.add(face, Matrix::fitting(faceBox, box)); }
+    void putEmblem(const Rect& box) { art_.emblem.add(lock_.emblem, Matrix::fitting(faceBox, box)); }
 
     // A button without a face is shown by where it lies on its pad.
     Drawing padWith(int button) const {

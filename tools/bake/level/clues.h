@@ -14,15 +14,18 @@ struct ClueSurface {
     std::vector<Rect> spots;  // the places that the prop keeps for signs
 };
 
-// The signs on their carriers. A room and its other close-ups show the same marks, only smaller: the
-// same picture through a wider camera.
+// The signs on their carriers. A room and its other close-ups show the same marks in the same places, but
+// faint: the answer is read only in the clue's own view. The emblem shows plainly everywhere, so that the
+// player sees there is a clue to look at, and for which lock.
 struct ClueArt {
-    Drawing carriers;  // the things the signs are painted on, which every view shows as they are
-    Drawing drawing;   // the marks: signs, emblem, arrows and figures
+    Drawing carriers;  // the things the signs are painted on, which tell nothing of the answer
+    Drawing emblem;    // the lock's, with nothing of the answer
+    Drawing drawing;   // the marks: signs, positions, arrows and figures
     double signSize = 0;
 
     ClueArt transformed(const Matrix& change) const {
-        return {carriers.transformed(change), drawing.transformed(change), signSize * change.a};
+        return {carriers.transformed(change), emblem.transformed(change), drawing.transformed(change),
+                signSize * change.a};
     }
 };
 

@@ -51,7 +51,7 @@ public:
             stills = {};
         };
         for (const Figure& figure : figures) {
-            if (!figure.isSeen(shot_.upClose, shot_.camera.a)) continue;
+            if (!figure.isSeen(shot_.upClose)) continue;
             if (const Drawing* still = figure.still()) {
                 stills.add(*still);
                 continue;
@@ -133,13 +133,9 @@ private:
 
 }  // namespace
 
-bool Figure::isSeen(bool upClose, double scale) const {
+bool Figure::isSeen(bool upClose) const {
     if (seen != Seen::always && (seen == Seen::upClose) != upClose) return false;
-    if (signSize == 0) return true;
-    if (upClose && !echo) return !faint;
-    // A room shows them plainly at any size; a close-up that enlarges them past a room's size is nearer.
-    const bool legible = scale > 1.001 && signSize * scale > plan::largestSignFromAfar;
-    return legible == faint;
+    return !marks || (upClose && !echo) != faint;
 }
 
 const Drawing* Figure::still() const {

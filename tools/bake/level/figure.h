@@ -48,17 +48,15 @@ struct Figure {
     Seen seen = Seen::always;
     int firstFrame = 1;
     int lastFrame = 0;
-    // A clue's marks are read in its own view, where the rules wait for them. A room shows them as they
-    // are, only smaller. Another close-up shows them faint where it would enlarge them enough to read, since
-    // the lock would refuse an answer read there.
-    double signSize = 0;  // in the room's units, for a clue's marks; 0 for anything else
+    // A clue's marks are read in its own view, where the rules wait for them. Every other view, the room
+    // too, shows them faint in the same places, since the lock would refuse an answer read there.
+    bool marks = false;
     bool faint = false;
     bool echo = false;  // marks whose own view is elsewhere: up close too, they are seen as from another view
 
     // The drawing, if this is one that never changes.
     const Drawing* still() const;
-    // `scale`: how much larger than in the room the camera shows things.
-    bool isSeen(bool upClose, double scale) const;
+    bool isSeen(bool upClose) const;
 };
 
 // All that the figures cover at either end of their motions.

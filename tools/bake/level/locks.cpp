@@ -136,21 +136,13 @@ std::vector<Drawing> Lock::faces(const std::string& set, const Palette& colours,
     return picked;
 }
 
-void Locks::add(const ClipPlan& clip, int stage, const Table& table, const Palette& palette, int level,
-                Library& library) {
+Lock* Locks::add(const ClipPlan& clip, int stage, const Table& table, const Palette& palette, int level,
+                 Library& library) {
     const ClipStage& rule = clip.stages[stage];
-    if (!rule.is<DialLock>() && !rule.is<ButtonSequence>() && !rule.is<ClipMachine>()) return;
+    if (!rule.is<DialLock>() && !rule.is<ButtonSequence>() && !rule.is<ClipMachine>()) return nullptr;
     Lock lock{.clip = clip.name, .stage = stage, .table = table, .palette = palette};
 
-    // Consecutive locks take consecutive emblems, and each level starts somewhere else in the set.
-    const std::vector<Drawing> emblems = library.faces("emblems", palette.with("ink", "#3a2412"), table);
-    const int usual =
-        static_cast<int>((locks_.size() + 5 * static_cast<std::size_t>(level)) % emblems.size()) + 1;
-    const int emblem = table.integer("emblem", usual);
-    if (emblem < 1 || emblem > std::ssize(emblems)) table.fail("emblem", "there is no such emblem");
-    if (!emblemsTaken_.insert(emblem).second)
-        table.fail("another lock bears the same emblem; choose one with `emblem`");
-    lock.emblem = medallion(emblems[emblem - 1], palette);
+    lock.emblem = takeEmblem(table, palette, level, library);
 
     if (const auto* dials = rule.is<DialLock>()) {
         lock.answer = dials->answer;
@@ -174,7 +166,7 @@ void Locks::add(const ClipPlan& clip, int stage, const Table& table, const Palet
             lock.emblem.transformed(Matrix::fitting(faceBox, scaledAboutCentre(lock.emblemBox(), 0.7)));
     }
     lock.told.resize(lock.answer.size());
-    locks_.push_back(std::move(lock));
+    return &locks_.emplace_back(std::move(lock));
 }
 
 const Lock* Locks::at(const std::string& clip, int stage) const {
@@ -195,6 +187,20 @@ Lock& Locks::namedBy(const Table& clue) {
     for (Lock& lock : locks_)
         if (lock.clip == clue.text("for") && (stage == 0 || lock.stage == stage - 1)) return lock;
     clue.fail("for", "no clip \"" + clue.text("for") + "\" has dials, buttons or a keyboard");
+}
+
+Drawing Locks::takeEmblem(const Table& table, const Palette& palette, int level, Library& library) {
+    // Consecutive locks take consecutive emblems, and each level starts somewhere else in the set.
+    const std::vector<Drawing> emblems = library.faces("emblems", palette.with("ink", "#3a2412"), table);
+    const std::size_t next = emblemsTaken_.size() + 5 * static_cast<std::size_t>(level);
+    int usual = static_cast<int>(next % emblems.size()) + 1;
+    for (std::size_t tried = 0; tried < emblems.size() && emblemsTaken_.contains(usual); ++tried)
+        usual = usual % static_cast<int>(emblems.size()) + 1;
+    const int emblem = table.integer("emblem", usual);
+    if (emblem < 1 || emblem > std::ssize(emblems)) table.fail("emblem", "there is no such emblem");
+    if (!emblemsTaken_.insert(emblem).second)
+        table.fail("another lock bears the same emblem; choose one with `emblem`");
+    return medallion(emblems[emblem - 1], palette);
 }
 
 void Locks::requireClues() const {

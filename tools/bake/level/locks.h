@@ -41,7 +41,8 @@ struct Lock {
 
     int cluesExpected = 0;
     int cluesDrawn = 0;
-    std::vector<bool> told;  // which places of the answer some clue shows
+    std::vector<bool> told;        // which places of the answer some clue shows
+    std::set<std::string> readIn;  // the views whose visit lets it be worked: where a clue may be read
 
     Rect box() const;        // all of it, in the pad's units
     Rect emblemBox() const;  // the medallion over the middle of the plate's upper edge
@@ -54,15 +55,17 @@ struct Lock {
 
 class Locks {
 public:
-    // Does nothing for a stage that is no lock.
-    void add(const ClipPlan& clip, int stage, const Table& table, const Palette& palette, int level,
-             Library& library);
+    // Does nothing for a stage that is no lock, and returns null.
+    Lock* add(const ClipPlan& clip, int stage, const Table& table, const Palette& palette, int level,
+              Library& library);
 
     const Lock* at(const std::string& clip, int stage) const;
     std::vector<const Lock*> of(const std::string& clip) const;
     Lock& namedBy(const Table& clue);
     // Fails on a lock whose answer no picture shows in full.
     void requireClues() const;
+    // The next emblem that nothing bears yet, or the table's `emblem`, as a medallion within faceBox.
+    Drawing takeEmblem(const Table& table, const Palette& palette, int level, Library& library);
 
 private:
     std::list<Lock> locks_;

@@ -64,6 +64,30 @@ Drawing examiningCloth(const Palette& palette) {
     return all.add(outline(plan::scene.grown(-18), 10, palette.colour("metal"), 0.8, 0.5));
 }
 
+// The views whose visit a board's gate waits for, such as a picture of the board's goal.
+std::set<std::string> viewsAwaitedBy(const PuzzleClip& clip, const LevelRules& rules) {
+    bool isGate = false;
+    std::set<std::string> keys;
+    for (const FrameScript& script : clip.scripts)
+        forEachStep(script.steps, [&](const Step& step) {
+            isGate |= std::holds_alternative<SpecialPuzzleGate>(step.action);
+            if (const auto* branch = std::get_if<Branch>(&step.action))
+                for (const Branch::Case& option : branch->cases)
+                    for (const auto& term : option.condition.terms)
+                        if (const auto* onKey = std::get_if<KeyTerm>(&term)) keys.insert(onKey->key.name);
+        });
+    std::set<std::string> views;
+    if (!isGate) return views;
+    for (const ViewDef& view : rules.views) {
+        if (view.label == clip.view) continue;
+        forEachStep(view.onEntry, [&](const Step& step) {
+            const auto* set = std::get_if<SetKey>(&step.action);
+            if (set && keys.contains(set->key.name)) views.insert(view.label);
+        });
+    }
+    return views;
+}
+
 bool hasBadge(const ClipPlan* clip) {
     return clip && std::ranges::any_of(clip->stages, [](const ClipStage& s) {
                return s.is<DialLock>() || s.is<ButtonSequence>();
@@ -108,6 +132,7 @@ Scene::Scene(const Table& file, Workshop& workshop) : file_(file), workshop_(wor
     }
     const std::vector<Entry> all = entries();
     addLocks(all);
+    addGateEmblems(all);
     for (const Entry& entry : all) addSubject(entry);
     workshop_.locks.requireClues();
     for (auto& [name, place] : places_) {
@@ -177,13 +202,32 @@ void Scene::addLocks(const std::vector<Entry>& entries) {
             if (isLock != (table.has("dials") || table.has("buttons")))
                 entry.table.fail("stage " + std::to_string(stage + 1) + " of " + entry.clip->name +
                                  (isLock ? " needs `dials` or `buttons`" : " has no dials or buttons"));
-            workshop_.locks.add(*entry.clip, stage++, table, paletteOf(entry).with(table),
-                                workshop_.rules.number, workshop_.library);
+            Lock* lock = workshop_.locks.add(*entry.clip, stage, table, paletteOf(entry).with(table),
+                                             workshop_.rules.number, workshop_.library);
+            if (lock) lock->readIn = clueSources(entry.clip->stages[stage], workshop_.rules);
+            ++stage;
         }
     }
     for (const Entry& entry : entries)
         for (const Table& table : stageTables(entry.table))
             for (const Table& clue : table.tables("clue")) expectClue(clue, entry.view->label);
+}
+
+// Once all locks have theirs, so that no lock's emblem changes for a gate.
+void Scene::addGateEmblems(const std::vector<Entry>& entries) {
+    for (const Entry& entry : entries) {
+        if (!entry.clip) continue;
+        const std::set<std::string> awaited =
+            viewsAwaitedBy(*findClip(workshop_.rules, entry.clip->name), workshop_.rules);
+        if (awaited.empty()) continue;
+        const Drawing emblem = workshop_.locks.takeEmblem(entry.table, paletteOf(entry),
+                                                          workshop_.rules.number, workshop_.library);
+        const int answer =
+            workshop_.answers.add(entry.table, "what " + entry.clip->name + " waits for", awaited);
+        const Workshop::GateEmblem shared{Drawing{emblem}.telling(answer, true), answer};
+        workshop_.emblems[entry.view->label] = shared;
+        for (const std::string& view : awaited) workshop_.emblems[view] = shared;
+    }
 }
 
 // A clue that could be read before the rules allow would leave the lock refusing the right answer.
@@ -192,8 +236,7 @@ void Scene::expectClue(const Table& clue, const std::string& view) {
     if (clue.flag("echo", false)) return;
     Lock& lock = workshop_.locks.namedBy(clue);
     ++lock.cluesExpected;
-    const std::set<std::string> sources =
-        clueSources(clips_.at(lock.clip).stages[lock.stage], workshop_.rules);
+    const std::set<std::string>& sources = lock.readIn;
     if (sources.empty() || sources.contains(view)) return;
     std::string list;
     for (const std::string& source : sources) list += " " + source;

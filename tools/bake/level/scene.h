@@ -60,6 +60,7 @@ private:
     void addExaminingCloth(const Entry& entry);
     void addLocks(const std::vector<Entry>& entries);
     void expectClue(const Table& clue, const std::string& view);
+    void addGateEmblems(const std::vector<Entry>& entries);
     void addSubject(const Entry& entry);
 
     Table file_;

@@ -16,7 +16,7 @@ constexpr double smallestSign = 24;
 constexpr double cardSign = 42;
 constexpr double comfortableSign = 48;
 constexpr Rect largestCard{0, 0, 440, 290};
-constexpr double faintMarks = 0.06;  // the opacity of a clue's marks where they are not to be read
+constexpr double faintMarks = 0.045;  // the opacity of a clue's marks where they are not to be read
 
 constexpr Motion fadeIn{.from = {.alpha = 0}};
 constexpr Motion fadeOut{.to = {.alpha = 0}};
@@ -99,7 +99,50 @@ Subject::Subject(std::string view, const Table& table, const Prop& prop, const M
     addRewards(looseItems);
     placeNests();
     if (clip_) addMechanisms(tables);
-    for (Nest& nest : nests_) addClues(nest);
+    const auto gate = workshop_.emblems.find(view_);
+    for (Nest& nest : nests_) {
+        addClues(nest);
+        if (!std::ranges::any_of(nest.prop.parts, &Prop::Part::tells)) continue;
+        // What a board's gate waits to have been seen is read where the gate waits for it.
+        nest.answer = &nest == &nests_.front() && gate != workshop_.emblems.end()
+                          ? gate->second.answer
+                          : workshop_.answers.add(nest.table, "what " + view_ + " shows", {view_});
+    }
+    addEmblem();
+}
+
+// Where a board's gate, or the view that it waits for, bears their shared emblem: at the prop's `emblem`,
+// or at the top of its body.
+void Subject::addEmblem() {
+    if (!workshop_.emblems.contains(view_)) return;
+    Prop& prop = nests_.front().prop;
+    if (prop.anchor("emblem")) return;
+    const double size = 0.22 * std::min(prop.body.width, prop.body.height);
+    prop.parts.push_back(
+        {.layers = {
+             Anchor{"emblem", Rect::around({prop.body.centre().x, prop.body.y + size * 0.7}, size, size)}}});
+}
+
+// A clue's marks: plain in their own view, faint in every other.
+Figures Subject::marked(Figures members, int answer, bool echo) {
+    Figures figures;
+    for (Figure& member : members) {
+        const auto* drawing = std::get_if<Drawing>(&member.body);
+        if (!drawing) {
+            figures.push_back(std::move(member));
+            continue;
+        }
+        const Drawing told = Drawing{*drawing}.telling(answer);
+        Figure plain{told};
+        plain.marks = true;
+        plain.echo = echo;
+        Figure faint{Drawing{}.add(told, {}, faintMarks)};
+        faint.marks = faint.faint = true;
+        faint.echo = echo;
+        figures.push_back(std::move(plain));
+        figures.push_back(std::move(faint));
+    }
+    return figures;
 }
 
 void Subject::addNests(const std::vector<Table>& tables, const Prop& prop, const Matrix& place,
@@ -189,6 +232,11 @@ void Subject::addClues(Nest& nest) {
         }
         clue.art = drawClue(table, surface, nest.palette, workshop_.locks, workshop_.library);
         clue.art.carriers = card.add(clue.art.carriers);
+        const Lock& lock = workshop_.locks.namedBy(table);
+        // Where the rules name no view, the clue's own is the one to read it in.
+        std::set<std::string> readIn = lock.readIn;
+        if (readIn.empty() && !clue.echo) readIn.insert(view_);
+        clue.answer = workshop_.answers.add(table, lock.clip, std::move(readIn));
         for (const Rect& spot : surface.spots) clue.box = clue.box.united(spot);
         nest.clues.push_back(std::move(clue));
     }
@@ -321,7 +369,9 @@ Figures Subject::figuresOf(std::size_t index) const {
         Figures riders;
         for (const auto& layer : part->layers) {
             if (const auto* drawing = std::get_if<Drawing>(&layer)) {
-                members.push_back({drawing->transformed(nest.place)});
+                Figures drawn{{drawing->transformed(nest.place)}};
+                append(members,
+                       part->tells ? marked(std::move(drawn), nest.answer, false) : std::move(drawn));
                 continue;
             }
             // What a lid still hides is there as it opens; anything else comes once it is open.
@@ -360,19 +410,17 @@ Figures Subject::onAnchor(std::size_t index, const std::string& anchor, Window r
         return during(stage, motion, std::move(members));
     };
     Figures figures;
+    if (const auto emblem = workshop_.emblems.find(view_);
+        anchor == "emblem" && index == 0 && emblem != workshop_.emblems.end())
+        figures.push_back({emblem->second.drawing.transformed(
+            nest.place * Matrix::fitting(faceBox, nest.prop.anchor("emblem")->box))});
     if (anchor == "inside" && index + 1 < nests_.size())
         append(figures, revealed(nest.opensAt, figuresOf(index + 1)));
     for (const Clue& clue : nest.clues) {
         if (anchor != (clue.onCard ? "inside" : topmostClueAnchor(nest.prop))) continue;
-        Figure marks{clue.art.drawing};
-        marks.signSize = clue.art.signSize;
-        marks.echo = clue.echo;
-        Figure faint{Drawing{}.add(clue.art.drawing, {}, faintMarks)};
-        faint.signSize = clue.art.signSize;
-        faint.faint = true;
-        faint.echo = clue.echo;
-        append(figures, revealed(clue.always ? -1 : nest.opensAt,
-                                 {{clue.art.carriers}, std::move(marks), std::move(faint)}));
+        Figures all{{clue.art.carriers}, {Drawing{clue.art.emblem}.telling(clue.answer, true)}};
+        append(all, marked({{clue.art.drawing}}, clue.answer, clue.echo));
+        append(figures, revealed(clue.always ? -1 : nest.opensAt, std::move(all)));
     }
     // Later mechanisms lie beneath earlier ones.
     for (int stage = nest.lastStage; clip_ && stage >= nest.firstStage; --stage)

@@ -41,6 +41,7 @@ private:
         bool onCard = false;
         bool always = false;
         bool echo = false;  // not read here, even up close
+        int answer = 0;     // what its marks tell, as Answers numbers it
     };
     struct Reward {
         int item = 0;
@@ -60,6 +61,7 @@ private:
         Rect shelf;  // the part of its inside that is left for cards and rewards
         std::vector<Clue> clues;
         std::vector<Reward> rewards;
+        int answer = 0;  // what the prop itself paints of an answer, as Answers numbers it
     };
 
     void addNests(const std::vector<Table>& tables, const Prop& prop, const Matrix& place,
@@ -68,6 +70,8 @@ private:
     void placeNests();
     void addMechanisms(const std::vector<Table>& tables);
     void addClues(Nest& nest);
+    void addEmblem();
+    static Figures marked(Figures members, int answer, bool echo);
     void arrangeShelf(Nest& nest, double zoom, const Rect& visible);
 
     static bool outgrowsInside(const Nest& nest);

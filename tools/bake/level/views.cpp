@@ -26,7 +26,7 @@ Drawing vignette() {
 
 void addAtRest(Drawing& all, const Figures& figures, const Matrix& place, double opacity) {
     for (const Figure& figure : figures) {
-        if (!figure.isSeen(false, place.a) || figure.firstFrame > 1) continue;
+        if (!figure.isSeen(false) || figure.firstFrame > 1) continue;
         if (const auto* drawing = std::get_if<Drawing>(&figure.body)) all.add(*drawing, place, opacity);
         const auto* moving = std::get_if<Moving>(&figure.body);
         if (!moving) continue;
@@ -57,7 +57,7 @@ public:
         auto figure = thing.figures.begin();
         Drawing still;
         for (; figure != thing.figures.end() && figure->still(); ++figure)
-            if (figure->isSeen(own, camera_.a)) still.add(*figure->still());
+            if (figure->isSeen(own)) still.add(*figure->still());
         addStill(still, thing.body, shot);
         if (thing.clip) addClip(thing, {figure, thing.figures.end()}, shot);
 

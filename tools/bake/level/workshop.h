@@ -4,6 +4,7 @@
 #include <map>
 
 #include "tools/bake/core/package_builder.h"
+#include "tools/bake/level/answers.h"
 #include "tools/bake/level/items.h"
 #include "tools/bake/level/locks.h"
 
@@ -33,6 +34,14 @@ struct Workshop {
     std::map<int, ItemArt> items;
     Locks locks;
     Complaints complaints;
+    Answers answers;
+    // By view: the emblem that a board's gate shares with each view it waits to have been seen, as a lock
+    // shares its own with its clue, and the answer (Answers) that those views paint.
+    struct GateEmblem {
+        Drawing drawing;
+        int answer = 0;
+    };
+    std::map<std::string, GateEmblem> emblems;
 };
 
 }  // namespace zandrel::bake
