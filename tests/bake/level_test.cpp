@@ -234,7 +234,7 @@ TEST(LevelBake, APictureIsRefusedWhereItLetsAnAnswerBeReadThatTheRulesDoNotWaitF
     for (const auto& [view, place, opacity, emblem, refused] : {
              Case{"main1", readable, 1, false, true}, Case{"zoom3", readable, 0.5, false, true},
              Case{"zoom1", readable, 1, false, false},  // where the rules wait for it
-             Case{"main1", readable, 0.045, false, false},
+             Case{"main1", readable, 0.15, false, true}, Case{"main1", readable, 0.03, false, false},
              Case{"main1", Matrix::translation({300, 200}) * Matrix::scaling(0.04), 1, false, false},
              Case{"main1", Matrix::translation({900, 200}) * Matrix::scaling(0.2), 1, false, false},  // off
              Case{"main1", readable, 1, true, false},  // the emblem, which tells nothing

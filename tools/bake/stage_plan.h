@@ -12,7 +12,7 @@ inline constexpr Rect topBar{0, 0, 736, 50};
 // A clue's mark is read only where the rules wait for it. Elsewhere it is too small to make out or this
 // faint.
 inline constexpr double smallestLegibleMark = 6;
-inline constexpr double faintestLegibleMark = 0.2;  // opacity
+inline constexpr double faintestLegibleMark = 0.08;  // opacity
 inline constexpr Rect leftArrow = Rect::around({30, 240}, 48, 48);
 inline constexpr Rect rightArrow = Rect::around({706, 240}, 48, 48);
 inline constexpr Rect downArrow = Rect::around({368, 450}, 48, 48);  // also a close-up's way back

@@ -16,7 +16,7 @@ constexpr double smallestSign = 24;
 constexpr double cardSign = 42;
 constexpr double comfortableSign = 48;
 constexpr Rect largestCard{0, 0, 440, 290};
-constexpr double faintMarks = 0.045;  // the opacity of a clue's marks where they are not to be read
+constexpr double faintMarks = 0.03;  // the opacity of a clue's marks where they are not to be read
 
 constexpr Motion fadeIn{.from = {.alpha = 0}};
 constexpr Motion fadeOut{.to = {.alpha = 0}};
