@@ -1,5 +1,6 @@
 #include "tools/bake/level/items.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -14,18 +15,6 @@ namespace {
 
 constexpr std::string_view cordDark = "#3a2412";
 constexpr std::string_view cordLight = "#d2b078";
-
-std::set<int> itemsHandedOut(const LevelRules& rules) {
-    std::set<int> items;
-    for (const PuzzleClip& clip : rules.clips)
-        for (const FrameScript& script : clip.scripts)
-            forEachStep(script.steps, [&](const Step& step) {
-                if (const auto* offer = std::get_if<Offer>(&step.action)) items.insert(offer->item);
-            });
-    for (const ViewDef& view : rules.views)
-        for (const ViewPickUp& pickUp : view.pickUps) items.insert(pickUp.offer.item);
-    return items;
-}
 
 // What a drawing paints over its region, about a hundred samples across, as points with their cover.
 template <class Visit>
@@ -75,22 +64,19 @@ Drawing circleOfCord(Point centre, double radius, std::string_view colour, doubl
     return line(points, colour, width);
 }
 
-}  // namespace
-
-Drawing ItemArt::tie(const Matrix& item, const Matrix& tag, double width) const {
-    const Anchor* hole = attached->anchor("tie");
-    const Point eyelet = tag(hole ? hole->box.centre() : ringOn(*attached));
-    const Point grip = item(gripOn(prop, item.inverse()(eyelet)));
-    Drawing knots = cord(grip, eyelet, width);
-    // A loop about the item's edge, and a knot where the string goes through the tag.
-    knots.add(circleOfCord(grip, width * 1.3, cordDark, width * 1.4));
-    knots.add(circleOfCord(grip, width * 1.3, cordLight, width * 0.8));
-    if (hole) return knots.add(disc(eyelet, width * 0.9, cordDark)).add(disc(eyelet, width * 0.6, cordLight));
-    knots.add(circleOfCord(eyelet, width * 2.1, "#2a1e10", width * 1.5));
-    knots.add(circleOfCord(eyelet, width * 2.1, "#d6ac4c", width * 0.9));
-    knots.add(circleOfCord(eyelet + Point{-0.25, -0.3} * width, width * 2.1, "#fff4cc", width * 0.25));
-    return knots;
+std::set<int> itemsHandedOut(const LevelRules& rules) {
+    std::set<int> items;
+    for (const PuzzleClip& clip : rules.clips)
+        for (const FrameScript& script : clip.scripts)
+            forEachStep(script.steps, [&](const Step& step) {
+                if (const auto* offer = std::get_if<Offer>(&step.action)) items.insert(offer->item);
+            });
+    for (const ViewDef& view : rules.views)
+        for (const ViewPickUp& pickUp : view.pickUps) items.insert(pickUp.offer.item);
+    return items;
 }
+
+}  // namespace
 
 Drawing ItemArt::drawnIn(const Rect& box) const {
     if (!attached) return prop.closed().transformed(Matrix::fitting(prop.body, box));
@@ -106,6 +92,21 @@ Drawing ItemArt::drawnIn(const Rect& box) const {
 Drawing ItemArt::icon() const {
     const Drawing drawing = drawnIn(plan::itemBox);
     return drawing.transformed(Matrix::fitting(inkBounds(drawing), plan::slotWindow));
+}
+
+Drawing ItemArt::tie(const Matrix& item, const Matrix& tag, double width) const {
+    const Anchor* hole = attached->anchor("tie");
+    const Point eyelet = tag(hole ? hole->box.centre() : ringOn(*attached));
+    const Point grip = item(gripOn(prop, item.inverse()(eyelet)));
+    Drawing knots = cord(grip, eyelet, width);
+    // A loop about the item's edge, and a knot where the string goes through the tag.
+    knots.add(circleOfCord(grip, width * 1.3, cordDark, width * 1.4));
+    knots.add(circleOfCord(grip, width * 1.3, cordLight, width * 0.8));
+    if (hole) return knots.add(disc(eyelet, width * 0.9, cordDark)).add(disc(eyelet, width * 0.6, cordLight));
+    knots.add(circleOfCord(eyelet, width * 2.1, "#2a1e10", width * 1.5));
+    knots.add(circleOfCord(eyelet, width * 2.1, "#d6ac4c", width * 0.9));
+    knots.add(circleOfCord(eyelet + Point{-0.25, -0.3} * width, width * 2.1, "#fff4cc", width * 0.25));
+    return knots;
 }
 
 std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, const Palette& palette,

@@ -221,21 +221,21 @@ void Scene::addSubject(const Entry& entry) {
     Matrix placement;
     if (view.kind == ViewDef::Kind::examine) {
         addExaminingCloth(entry);
-        const auto tied =
-            std::ranges::find_if(workshop_.rules.examineItems, [&](const ExamineItem& examined) {
+        const bool attached =
+            std::ranges::any_of(workshop_.rules.examineItems, [&](const ExamineItem& examined) {
                 return examined.view == view.label && workshop_.items.at(examined.item).attached;
             });
-        const bool attached = tied != workshop_.rules.examineItems.end();
         const Rect box = attached ? examinedAttachment : examinedAlone;
         placement = Matrix::fitting(prop.body, scaledAboutCentre(box, entry.table.number("scale", 1)));
-        if (attached) {
-            // The string lies over the tag or case, where it goes through, and stays as that opens.
-            const ItemArt& item = workshop_.items.at(tied->item);
-            const Matrix itemPlace = placement.inverse() * Matrix::fitting(item.prop.body, examinedItem);
-            prop.parts.push_back({std::nullopt, {item.tie(itemPlace, {}, examinedCord / placement.a)}});
-        }
     } else {
         placement = placementOf(entry.table);
+    }
+    // The string lies over the tag or case, where it goes through, and stays as that opens.
+    for (const ExamineItem& examined : workshop_.rules.examineItems) {
+        const ItemArt& item = workshop_.items.at(examined.item);
+        if (examined.view != view.label || !item.attached) continue;
+        const Matrix itemPlace = placement.inverse() * Matrix::fitting(item.prop.body, examinedItem);
+        prop.parts.push_back({std::nullopt, {item.tie(itemPlace, {}, examinedCord / placement.a)}});
     }
     std::vector<Thing>& things = places_.at(placeNames_.at(view.label)).things;
     const auto sibling = std::ranges::find(things, &view, &Thing::view);
