@@ -1,5 +1,8 @@
 #include "tools/bake/level/items.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <set>
 
 #include "runtime/rules_lookup.h"
@@ -9,6 +12,57 @@
 
 namespace zandrel::bake {
 namespace {
+
+constexpr std::string_view cordDark = "#3a2412";
+constexpr std::string_view cordLight = "#d2b078";
+
+// What a drawing paints over its region, about a hundred samples across, as points with their cover.
+template <class Visit>
+void forEachInked(const Drawing& drawing, const Rect& region, Visit visit) {
+    const double density = 120 / std::max(region.width, region.height);
+    const Bitmap bitmap = render(drawing, region, density);
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x) {
+            const auto alpha = bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width + x] >> 24;
+            if (alpha >= 160) visit(Point{region.x + (x + 0.5) / density, region.y + (y + 0.5) / density});
+        }
+}
+
+// Where the string takes hold of the item: what it paints nearest the tag, within its `tie` if it has one
+// (a key's bow).
+Point gripOn(const Prop& item, Point towards) {
+    const Anchor* tie = item.anchor("tie");
+    const Rect region = tie ? tie->box : item.body;
+    Point nearest = region.centre();
+    double best = INFINITY;
+    forEachInked(item.closed(), region, [&](Point point) {
+        const double distance = std::hypot(point.x - towards.x, point.y - towards.y);
+        if (distance < best) best = distance, nearest = point;
+    });
+    return nearest;
+}
+
+// A tag or case without a hole of its own has a ring through its left edge, half way down.
+Point ringOn(const Prop& tag) {
+    const double middle = tag.body.centre().y;
+    Point edge = {tag.body.x, middle};
+    double leftmost = INFINITY;
+    forEachInked(tag.closed(), tag.body, [&](Point point) {
+        if (std::abs(point.y - middle) < tag.body.height * 0.02 && point.x < leftmost)
+            leftmost = point.x, edge = point;
+    });
+    return edge;
+}
+
+Drawing circleOfCord(Point centre, double radius, std::string_view colour, double width) {
+    constexpr int pieces = 28;
+    std::vector<Point> points;
+    for (int index = 0; index <= pieces; ++index) {
+        const double angle = 2 * std::numbers::pi * index / pieces;
+        points.push_back(centre + Point{std::cos(angle), std::sin(angle)} * radius);
+    }
+    return line(points, colour, width);
+}
 
 std::set<int> itemsHandedOut(const LevelRules& rules) {
     std::set<int> items;
@@ -26,17 +80,33 @@ std::set<int> itemsHandedOut(const LevelRules& rules) {
 
 Drawing ItemArt::drawnIn(const Rect& box) const {
     if (!attached) return prop.closed().transformed(Matrix::fitting(prop.body, box));
-    const Rect item{0, 0, 78, 78};
-    const Rect tag{46, 56, 54, 44};
-    Drawing both = cord(item.centre(), tag.centre(), 2.5);
-    both.add(prop.closed(), Matrix::fitting(prop.body, item));
-    both.add(attached->closed(), Matrix::fitting(attached->body, tag));
-    return both.transformed(Matrix::fitting(item.united(tag), box));
+    // The item, and below at its right the tag or case, hanging from it on a short string.
+    const Matrix item = Matrix::fitting(prop.body, {0, 0, 62, 62});
+    const Matrix tag = Matrix::fitting(attached->body, {52, 66, 48, 34});
+    Drawing all = prop.closed().transformed(item);
+    all.add(attached->closed(), tag);
+    all.add(tie(item, tag, 3.6));
+    return all.transformed(Matrix::fitting({0, 0, 100, 100}, box));
 }
 
 Drawing ItemArt::icon() const {
     const Drawing drawing = drawnIn(plan::itemBox);
     return drawing.transformed(Matrix::fitting(inkBounds(drawing), plan::slotWindow));
+}
+
+Drawing ItemArt::tie(const Matrix& item, const Matrix& tag, double width) const {
+    const Anchor* hole = attached->anchor("tie");
+    const Point eyelet = tag(hole ? hole->box.centre() : ringOn(*attached));
+    const Point grip = item(gripOn(prop, item.inverse()(eyelet)));
+    Drawing knots = cord(grip, eyelet, width);
+    // A loop about the item's edge, and a knot where the string goes through the tag.
+    knots.add(circleOfCord(grip, width * 1.3, cordDark, width * 1.4));
+    knots.add(circleOfCord(grip, width * 1.3, cordLight, width * 0.8));
+    if (hole) return knots.add(disc(eyelet, width * 0.9, cordDark)).add(disc(eyelet, width * 0.6, cordLight));
+    knots.add(circleOfCord(eyelet, width * 2.1, "#2a1e10", width * 1.5));
+    knots.add(circleOfCord(eyelet, width * 2.1, "#d6ac4c", width * 0.9));
+    knots.add(circleOfCord(eyelet + Point{-0.25, -0.3} * width, width * 2.1, "#fff4cc", width * 0.25));
+    return knots;
 }
 
 std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, const Palette& palette,
@@ -64,13 +134,13 @@ std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, co
 
 Drawing cord(Point from, Point to, double width) {
     constexpr int pieces = 16;
-    const double sag = std::hypot(to.x - from.x, to.y - from.y) * 0.7;
+    const double sag = std::hypot(to.x - from.x, to.y - from.y) * 0.4;
     std::vector<Point> points;
     for (int index = 0; index <= pieces; ++index) {
         const double along = static_cast<double>(index) / pieces;
         points.push_back(from + (to - from) * along + Point{0, sag * along * (1 - along)});
     }
-    return line(points, "#3a2412", width * 1.5).add(line(points, "#d2b078", width));
+    return line(points, cordDark, width * 1.5).add(line(points, cordLight, width));
 }
 
 }  // namespace zandrel::bake

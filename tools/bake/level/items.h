@@ -20,6 +20,9 @@ struct ItemArt {
     Drawing drawnIn(const Rect& box) const;
     // As it lies in its slot: what it paints fills the window of the slot's frame.
     Drawing icon() const;
+    // The string from the item to its tag or case, each as its matrix places it, with a loop about the
+    // item and a knot or ring at the tag: painted over both.
+    Drawing tie(const Matrix& item, const Matrix& tag, double width) const;
 };
 
 // Fails on an item that the rules hand out and the scene does not draw.

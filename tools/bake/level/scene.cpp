@@ -16,6 +16,7 @@ namespace {
 constexpr Rect examinedAlone{168, 110, 400, 280};
 constexpr Rect examinedItem{56, 160, 180, 180};
 constexpr Rect examinedAttachment{290, 125, 350, 260};
+constexpr double examinedCord = 6;
 
 Matrix placementOf(const Table& table) {
     const double scale = table.number("scale", 1);
@@ -249,7 +250,6 @@ void Scene::addExaminingCloth(const Entry& entry) {
     for (const ExamineItem& examined : workshop_.rules.examineItems) {
         const ItemArt& item = workshop_.items.at(examined.item);
         if (examined.view != entry.view->label || !item.attached) continue;
-        place.shell.add(cord(examinedItem.centre(), examinedAttachment.centre(), 4));
         const Matrix placement = Matrix::fitting(item.prop.body, examinedItem);
         place.shell.add(workshop_.library.silhouette(item.name, "#000", entry.table),
                         Matrix::translation({4, 7}) * placement, 0.4);
@@ -260,7 +260,7 @@ void Scene::addExaminingCloth(const Entry& entry) {
 void Scene::addSubject(const Entry& entry) {
     const ViewDef& view = *entry.view;
     const Palette palette = paletteOf(entry);
-    const Prop prop = workshop_.library.prop(entry.table.text("prop"), palette, entry.table);
+    Prop prop = workshop_.library.prop(entry.table.text("prop"), palette, entry.table);
     Matrix placement;
     if (view.kind == ViewDef::Kind::examine) {
         addExaminingCloth(entry);
@@ -272,6 +272,13 @@ void Scene::addSubject(const Entry& entry) {
         placement = Matrix::fitting(prop.body, scaledAboutCentre(box, entry.table.number("scale", 1)));
     } else {
         placement = placementOf(entry.table);
+    }
+    // The string lies over the tag or case, where it goes through, and stays as that opens.
+    for (const ExamineItem& examined : workshop_.rules.examineItems) {
+        const ItemArt& item = workshop_.items.at(examined.item);
+        if (examined.view != view.label || !item.attached) continue;
+        const Matrix itemPlace = placement.inverse() * Matrix::fitting(item.prop.body, examinedItem);
+        prop.parts.push_back({std::nullopt, {item.tie(itemPlace, {}, examinedCord / placement.a)}});
     }
     std::vector<Thing>& things = places_.at(placeNames_.at(view.label)).things;
     const auto sibling = std::ranges::find(things, &view, &Thing::view);

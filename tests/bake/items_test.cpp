@@ -1,0 +1,74 @@
+// An examined item and the tag or case it carries, tied together by a string that shows.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "tools/bake/core/raster.h"
+#include "tools/bake/level/items.h"
+
+namespace zandrel::bake {
+namespace {
+
+// Whether the drawing paints anything within the box.
+bool paintsIn(const Drawing& drawing, const Rect& box) {
+    const Bitmap bitmap = render(drawing, box, 4);
+    return std::ranges::any_of(bitmap.pixels, [](std::uint32_t pixel) { return (pixel >> 24) >= 128; });
+}
+
+bool paintsAt(const Drawing& drawing, Point point) {
+    return paintsIn(drawing, Rect::around(point, 1, 1));
+}
+
+class ItemTie : public testing::Test {
+protected:
+    ItemArt tagged(const std::string& item, const std::string& tag) {
+        ItemArt art{item, Table{}, library_.prop(item, Palette{}, Table{})};
+        art.attached = library_.prop(tag, Palette{}, Table{});
+        return art;
+    }
+
+    // The item on the left, its tag or case to the right, as the examine view lays them out.
+    const Matrix itemPlace = Matrix::fitting({-52, -52, 104, 104}, {0, 60, 180, 180});
+    Matrix tagPlace(const ItemArt& art) const {
+        return Matrix::fitting(art.attached->body, {240, 20, 350, 260});
+    }
+
+private:
+    Sources sources_;
+    Library library_{sources_, std::filesystem::path(ZANDREL_SOURCE_DIR) / "art", {}};
+};
+
+// The string holds a key by its bow and goes through the tag's own hole: it runs neither from the key's
+// middle nor to the tag's middle, and does not stop at the tag's edge.
+TEST_F(ItemTie, TheStringTakesAKeyByItsBowAndGoesThroughTheTagsHole) {
+    const ItemArt key = tagged("key-ring", "tag");
+    ASSERT_TRUE(key.prop.anchor("tie") && key.attached->anchor("tie"));
+    const Drawing string = key.tie(itemPlace, tagPlace(key), 6);
+    EXPECT_TRUE(paintsIn(string, itemPlace(key.prop.anchor("tie")->box)));
+    EXPECT_TRUE(paintsAt(string, tagPlace(key)(key.attached->anchor("tie")->box.centre())));
+    EXPECT_FALSE(paintsAt(string, itemPlace(key.prop.body.centre())));
+    EXPECT_FALSE(paintsAt(string, tagPlace(key)(key.attached->body.centre())));
+}
+
+// A case that has no hole gets a ring on its left edge, half way down, and the string ends in it; at the
+// item it takes hold of what the item paints, not of the empty corner of its box.
+TEST_F(ItemTie, ACaseWithoutAHoleHangsFromARingOnItsLeftEdge) {
+    const ItemArt wing = tagged("symbol-wing", "case");
+    ASSERT_FALSE(wing.attached->anchor("tie"));
+    const Drawing string = wing.tie(itemPlace, tagPlace(wing), 6);
+    const Rect body = tagPlace(wing)(wing.attached->body);
+    EXPECT_TRUE(paintsIn(string, Rect::around({body.x, body.centre().y}, 24, 12)));
+    EXPECT_FALSE(paintsAt(string, body.centre()));
+    EXPECT_FALSE(paintsIn(string, Rect::around({body.x, body.y}, 20, 20)));
+    const Drawing item = wing.prop.closed().transformed(itemPlace);
+    const Rect ink = inkBounds(item);
+    const Bitmap itemPixels = render(item, ink, 1);
+    const Bitmap stringPixels = render(string, ink, 1);
+    bool heldOnTheItem = false;
+    for (std::size_t index = 0; index < itemPixels.pixels.size(); ++index)
+        heldOnTheItem |= (itemPixels.pixels[index] >> 24) >= 128 && (stringPixels.pixels[index] >> 24) >= 128;
+    EXPECT_TRUE(heldOnTheItem);
+}
+
+}  // namespace
+}  // namespace zandrel::bake
