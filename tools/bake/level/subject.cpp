@@ -167,6 +167,17 @@ void Subject::addMechanisms(const std::vector<Table>& tables) {
                           std::abs(nest.place.a));
         }
     }
+    // Mechanisms that share a place take turns in it, but an item set in a socket stays there.
+    for (const Nest& nest : nests_)
+        for (int stage = nest.firstStage; stage <= nest.lastStage; ++stage) {
+            const Mechanism& socket = mechanisms_[stage];
+            if (!socket.keepsWhatIsSet()) continue;
+            for (int later = stage + 1; later <= nest.lastStage; ++later)
+                if (mechanisms_[later].shows() && mechanisms_[later].box().overlaps(socket.box()))
+                    workshop_.complaints.add(tables[later], view_,
+                                             "this stage would cover what is set in the socket before it: "
+                                             "give one of them a `box`");
+        }
 }
 
 void Subject::addClues(Nest& nest) {
