@@ -257,6 +257,18 @@ TEST(LevelBake, RefusesAnUnfairOrIncompleteScene) {
     }
 }
 
+TEST(LevelBake, StagesRunFromOneScriptFrameToTheNext) {
+    const LevelRules levelRules = level(
+        1,
+        {closeUp("zoom1", "main1").opensOnDrop(item(1)).then(28).dialLock({1, 2}, puzzle(2)).gives(item(2))});
+    const ClipPlan plan = planClip(levelRules.clips.front(), levelRules);
+    ASSERT_EQ(plan.stages.size(), 2U);
+    EXPECT_TRUE(plan.stages[0].is<DropRule>());
+    EXPECT_EQ(plan.stages[0].to, 28);
+    EXPECT_EQ(plan.labels.at("a1"), 29);
+    EXPECT_EQ(plan.rewards.at(0).stage, 1);
+}
+
 // A stud set into a safe's socket stays there while the bolt that follows is drawn: on its own place.
 TEST(LevelBake, RefusesAStageThatWouldCoverWhatASocketHolds) {
     const LevelRules levelRules =
@@ -278,18 +290,6 @@ at = [500, 160]
                     HasSubstr("zoom2: this stage would cover what is set in the socket before it")));
     EXPECT_NO_THROW(baked(levelRules, scene + "box = [-29, -15, 26, 29]\nthen = { lock = \"bolt\", box = [4, "
                                               "-15, 25, 29] }\n"));
-}
-
-TEST(LevelBake, StagesRunFromOneScriptFrameToTheNext) {
-    const LevelRules levelRules = level(
-        1,
-        {closeUp("zoom1", "main1").opensOnDrop(item(1)).then(28).dialLock({1, 2}, puzzle(2)).gives(item(2))});
-    const ClipPlan plan = planClip(levelRules.clips.front(), levelRules);
-    ASSERT_EQ(plan.stages.size(), 2U);
-    EXPECT_TRUE(plan.stages[0].is<DropRule>());
-    EXPECT_EQ(plan.stages[0].to, 28);
-    EXPECT_EQ(plan.labels.at("a1"), 29);
-    EXPECT_EQ(plan.rewards.at(0).stage, 1);
 }
 
 }  // namespace
