@@ -363,5 +363,28 @@ TEST(LevelBake, StagesRunFromOneScriptFrameToTheNext) {
     EXPECT_EQ(plan.rewards.at(0).stage, 1);
 }
 
+// A stud set into a safe's socket stays there while the bolt that follows is drawn: on its own place.
+TEST(LevelBake, RefusesAStageThatWouldCoverWhatASocketHolds) {
+    const LevelRules levelRules =
+        level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(1)),
+                  closeUp("zoom2", "main1").opensOnDrop(item(1)).then(7).opensOnTap().gives(item(2))});
+    const std::string scene = R"(setting = "manor"
+items = { 1 = "stud-oval", 2 = "scissors" }
+[main1]
+shell = "shell-study"
+[zoom1]
+prop = "wall-safe"
+at = [200, 160]
+[zoom2]
+prop = "wall-safe"
+at = [500, 160]
+)";
+    EXPECT_THAT([&] { baked(levelRules, scene + "then = { lock = \"bolt\" }\n"); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    HasSubstr("zoom2: this stage would cover what is set in the socket before it")));
+    EXPECT_NO_THROW(baked(levelRules, scene + "box = [-29, -15, 26, 29]\nthen = { lock = \"bolt\", box = [4, "
+                                              "-15, 25, 29] }\n"));
+}
+
 }  // namespace
 }  // namespace zandrel::bake

@@ -12,7 +12,9 @@ namespace {
 constexpr double smallestCell = (plan::fingerSize + 2) / 100;
 constexpr double comfortableCell = 0.56;
 constexpr double largestCell = 0.9;
-constexpr double largestSocket = 0.29;  // in the room
+constexpr double largestSocket = 0.29;   // in the room
+constexpr double recessWidening = 1.14;  // a socket's recess against the item that fills it
+constexpr double mouldImprint = 0.2;     // the opacity of the item's picture in its empty recess
 constexpr double readableFastening = 56;
 constexpr double toolSize = 140;
 constexpr double badgeGap = 3;  // between a badge and the emblem beneath it, on the stage
@@ -135,6 +137,11 @@ Figures Mechanism::fasteningFigures() const {
     return figures;
 }
 
+bool Mechanism::keepsWhatIsSet() const {
+    const auto* drop = stage_.is<DropRule>();
+    return sockets_ && !(drop && drop->kept);
+}
+
 std::vector<int> Mechanism::socketItems() const {
     if (const auto* drop = stage_.is<DropRule>()) return {drop->item};
     std::vector<int> items;
@@ -154,8 +161,14 @@ Figures Mechanism::socketFigures() const {
         const auto shape = [&](const std::string& colour) {
             return workshop_.library.silhouette(item.name, colour, table_);
         };
-        board.add(shape(tinted(palette_.colour("metal"), 45)), Matrix::translation({1.6, 2.2}) * place);
-        board.add(shape("#1a1008"), place);
+        // The recess is a little wider than its item, so that a dark rim shows round the item once it is
+        // set, whatever the colours of both; before, the item's own picture shows faintly in it, as in a
+        // mould, so that a round recess is not taken for a hole.
+        const Matrix recess = Matrix::translation(cell.centre()) * Matrix::scaling(recessWidening) *
+                              Matrix::translation(cell.centre() * -1) * place;
+        board.add(shape(tinted(palette_.colour("metal"), 45)), Matrix::translation({1.6, 2.2}) * recess);
+        board.add(shape("#1a1008"), recess);
+        board.add(item.prop.closed(), place, mouldImprint);
 
         const Drawing inPlace = item.prop.closed().transformed(place_ * place);
         const auto* drop = stage_.is<DropRule>();

@@ -24,6 +24,8 @@ public:
     bool takesTimeToUndo() const { return fastening_ || stage_.is<DropRule>(); }
     const std::string& anchor() const { return anchor_; }
     const Table& table() const { return table_; }
+    // Sockets whose items stay where they are set, for the rest of the clip.
+    bool keepsWhatIsSet() const;
 
     // Settles it on its anchor; `scale` is how large the bearer is drawn.
     void fit(const Rect& anchorBox, double scale);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "runtime/rules_lookup.h"
 #include "tools/bake/kit/grid.h"
@@ -22,6 +23,15 @@ Matrix placementOf(const Table& table) {
     const double scale = table.number("scale", 1);
     return Matrix::translation(table.point("at")) * Matrix::rotation(table.number("turn", 0)) *
            Matrix::scaling(table.flag("flip", false) ? -scale : scale, scale);
+}
+
+// The body and all that its moving parts reach once opened: a raised lid stays on the examining cloth.
+Rect reachOpened(const Prop& prop) {
+    Prop moving;
+    std::ranges::copy_if(prop.parts, std::back_inserter(moving.parts),
+                         [](const Prop::Part& part) { return part.motion.has_value(); });
+    const Rect lids = moving.opened().extent();
+    return lids.empty() ? prop.body : prop.body.united(lids);
 }
 
 Thing standing(const Table& table, const Prop& prop, const Matrix& place) {
@@ -269,7 +279,8 @@ void Scene::addSubject(const Entry& entry) {
                 return examined.view == view.label && workshop_.items.at(examined.item).attached;
             });
         const Rect box = attached ? examinedAttachment : examinedAlone;
-        placement = Matrix::fitting(prop.body, scaledAboutCentre(box, entry.table.number("scale", 1)));
+        placement =
+            Matrix::fitting(reachOpened(prop), scaledAboutCentre(box, entry.table.number("scale", 1)));
     } else {
         placement = placementOf(entry.table);
     }

@@ -210,6 +210,36 @@ void Subject::addMechanisms(const std::vector<Table>& tables) {
                           std::abs(nest.place.a));
         }
     }
+    // Mechanisms that share a place take turns in it, but an item set in a socket stays there. Plates
+    // that only touch, side by side, share no place.
+    const auto area = [](const Rect& box) { return box.width * box.height; };
+    for (const Nest& nest : nests_)
+        for (int stage = nest.firstStage; stage <= nest.lastStage; ++stage) {
+            const Mechanism& socket = mechanisms_[stage];
+            if (!socket.keepsWhatIsSet() || stageMoving(nest, socket.anchor()) == stage) continue;
+            for (int later = stage + 1; later <= nest.lastStage; ++later)
+                if (mechanisms_[later].shows() &&
+                    area(mechanisms_[later].box().intersection(socket.box())) > 0.1 * area(socket.box()))
+                    workshop_.complaints.add(tables[later], view_,
+                                             "this stage would cover what is set in the socket before it: "
+                                             "give one of them a `box`");
+        }
+}
+
+// The stage at which the part that bears an anchor moves, if it is a moving part: what is set on a flap
+// that then folds away goes with it.
+std::optional<int> Subject::stageMoving(const Nest& nest, const std::string& anchor) {
+    for (const Prop::Part& part : nest.prop.parts) {
+        const bool bears = std::ranges::any_of(part.layers, [&](const auto& layer) {
+            const auto* own = std::get_if<Anchor>(&layer);
+            return own && own->name == anchor;
+        });
+        if (!bears) continue;
+        if (!part.motion) return std::nullopt;
+        const int stage = part.motion->stage;
+        return stage == 0 ? nest.opensAt : std::min(nest.firstStage + stage - 1, nest.lastStage);
+    }
+    return std::nullopt;
 }
 
 void Subject::addClues(Nest& nest) {

@@ -75,6 +75,7 @@ private:
     void arrangeShelf(Nest& nest, double zoom, const Rect& visible);
 
     static bool outgrowsInside(const Nest& nest);
+    static std::optional<int> stageMoving(const Nest& nest, const std::string& anchor);
     Figures figuresOf(std::size_t index) const;
     // Badges go apart, to be painted over all of the prop that they ride on.
     Figures onAnchor(std::size_t index, const std::string& anchor, Window reveal, Figures& badges) const;
