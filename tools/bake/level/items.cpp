@@ -4,7 +4,9 @@
 
 #include "runtime/rules_lookup.h"
 #include "tools/bake/core/raster.h"
+#include "tools/bake/kit/grid.h"
 #include "tools/bake/kit/markup.h"
+#include "tools/bake/level/locks.h"
 #include "tools/bake/stage_plan.h"
 
 namespace zandrel::bake {
@@ -22,6 +24,43 @@ std::set<int> itemsHandedOut(const LevelRules& rules) {
     return items;
 }
 
+// What the first drop of an examine view finds on its prop, as that view shows it: the fastening that the
+// dropped item undoes, or a socket in its shape. Drawn in the prop's own units.
+std::optional<Drawing> fasteningOf(const Prop& prop, const Table& view, const ViewDef& rules,
+                                   const LevelRules& level, const std::map<int, ItemArt>& items,
+                                   const Palette& palette, Library& library) {
+    if (rules.clips.empty() || prop.says("wants")) return std::nullopt;
+    const PuzzleClip* clip = findClip(level, rules.clips.front());
+    if (!clip) return std::nullopt;
+    const ClipPlan plan = planClip(*clip, level);
+    const DropRule* drop = plan.stages.empty() ? nullptr : plan.stages.front().is<DropRule>();
+    const auto dropped = drop ? items.find(drop->item) : items.end();
+    if (dropped == items.end()) return std::nullopt;
+    const ItemArt& tool = dropped->second;
+    const std::string name =
+        view.text("lock", tool.prop.says("fits") ? tool.prop.attribute("fits") : "socket");
+    if (name == "none") return std::nullopt;
+    const Palette colours = palette.with(view);
+    if (name == "socket") {
+        const Anchor* anchor = prop.anchor(view.text("on", "lock"));
+        if (!anchor) return std::nullopt;
+        const Pad pad = Pad::of(1, view);
+        Drawing board = pad.drawPlate(colours);
+        board.add(plate(pad.plate.grown(-13), 8, tinted(colours.colour("metal"), -18), 1.5));
+        const Matrix place = Matrix::fitting(tool.prop.body, scaledAboutCentre(pad.cells.front(), 0.86));
+        board.add(library.silhouette(tool.name, tinted(colours.colour("metal"), 45), view),
+                  Matrix::translation({1.6, 2.2}) * place);
+        board.add(library.silhouette(tool.name, "#1a1008", view), place);
+        const Rect box = view.has("box") ? view.rect("box") : anchor->box;
+        return board.transformed(Matrix::fitting(pad.plate, scaledAboutCentre(box, 0.86)));
+    }
+    const Prop fastening = library.prop(name, colours.with(tool.source), view);
+    const Anchor* anchor = prop.anchor(
+        view.text("on", fastening.attribute("on") == "cover" && prop.anchor("cover") ? "cover" : "lock"));
+    if (!anchor) return std::nullopt;
+    return fastening.drawnIn(view.has("box") ? view.rect("box") : anchor->box);
+}
+
 }  // namespace
 
 Drawing ItemArt::drawnIn(const Rect& box) const {
@@ -30,7 +69,9 @@ Drawing ItemArt::drawnIn(const Rect& box) const {
     const Rect tag{46, 56, 54, 44};
     Drawing both = cord(item.centre(), tag.centre(), 2.5);
     both.add(prop.closed(), Matrix::fitting(prop.body, item));
-    both.add(attached->closed(), Matrix::fitting(attached->body, tag));
+    Drawing look = attached->closed();
+    if (fastened) look.add(*fastened);
+    both.add(look, Matrix::fitting(attached->body, tag));
     return both.transformed(Matrix::fitting(item.united(tag), box));
 }
 
@@ -57,7 +98,10 @@ std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, co
         if (item == items.end() || !scene.has(examined.view)) continue;
         const Table view = scene.table(examined.view);
         const Prop opened = library.prop(view.text("prop"), palette.with(view), view);
-        if (opened.name != item->second.prop.name && !opened.says("alone")) item->second.attached = opened;
+        if (opened.name == item->second.prop.name || opened.says("alone")) continue;
+        item->second.attached = opened;
+        if (const ViewDef* viewRules = findView(rules, examined.view))
+            item->second.fastened = fasteningOf(opened, view, *viewRules, rules, items, palette, library);
     }
     return items;
 }
