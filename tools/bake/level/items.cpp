@@ -6,7 +6,7 @@
 #include "tools/bake/core/raster.h"
 #include "tools/bake/kit/grid.h"
 #include "tools/bake/kit/markup.h"
-#include "tools/bake/level/locks.h"
+#include "tools/bake/level/mechanism.h"
 #include "tools/bake/stage_plan.h"
 
 namespace zandrel::bake {
@@ -45,12 +45,7 @@ std::optional<Drawing> fasteningOf(const Prop& prop, const Table& view, const Vi
         const Anchor* anchor = prop.anchor(view.text("on", "lock"));
         if (!anchor) return std::nullopt;
         const Pad pad = Pad::of(1, view);
-        Drawing board = pad.drawPlate(colours);
-        board.add(plate(pad.plate.grown(-13), 8, tinted(colours.colour("metal"), -18), 1.5));
-        const Matrix place = Matrix::fitting(tool.prop.body, scaledAboutCentre(pad.cells.front(), 0.86));
-        board.add(library.silhouette(tool.name, tinted(colours.colour("metal"), 45), view),
-                  Matrix::translation({1.6, 2.2}) * place);
-        board.add(library.silhouette(tool.name, "#1a1008", view), place);
+        const Drawing board = emptySockets(pad, {&tool}, colours, library, view);
         const Rect box = view.has("box") ? view.rect("box") : anchor->box;
         return board.transformed(Matrix::fitting(pad.plate, scaledAboutCentre(box, 0.86)));
     }
@@ -69,9 +64,7 @@ Drawing ItemArt::drawnIn(const Rect& box) const {
     const Rect tag{46, 56, 54, 44};
     Drawing both = cord(item.centre(), tag.centre(), 2.5);
     both.add(prop.closed(), Matrix::fitting(prop.body, item));
-    Drawing look = attached->closed();
-    if (fastened) look.add(*fastened);
-    both.add(look, Matrix::fitting(attached->body, tag));
+    both.add(attached->closed(), Matrix::fitting(attached->body, tag));
     return both.transformed(Matrix::fitting(item.united(tag), box));
 }
 
@@ -100,8 +93,10 @@ std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, co
         const Prop opened = library.prop(view.text("prop"), palette.with(view), view);
         if (opened.name == item->second.prop.name || opened.says("alone")) continue;
         item->second.attached = opened;
+        // Outside its view it looks as that view first shows it, fastening and all.
         if (const ViewDef* viewRules = findView(rules, examined.view))
-            item->second.fastened = fasteningOf(opened, view, *viewRules, rules, items, palette, library);
+            if (auto fastening = fasteningOf(opened, view, *viewRules, rules, items, palette, library))
+                item->second.attached->parts.push_back({std::nullopt, {std::move(*fastening)}});
     }
     return items;
 }

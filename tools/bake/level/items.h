@@ -14,8 +14,7 @@ struct ItemArt {
     std::string name;
     Table source;
     Prop prop;
-    std::optional<Prop> attached;     // the tag or case that its examine view opens
-    std::optional<Drawing> fastened;  // what holds that shut until its first drop, as its view shows it
+    std::optional<Prop> attached;  // the tag or case that its examine view opens
 
     // As it lies in a drawer or in a socket.
     Drawing drawnIn(const Rect& box) const;

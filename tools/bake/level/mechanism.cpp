@@ -31,6 +31,21 @@ Motion toolMotion(const std::string& use, Point tip, const Rect& box) {
 
 }  // namespace
 
+Drawing emptySockets(const Pad& pad, const std::vector<const ItemArt*>& items, const Palette& palette,
+                     Library& library, const Table& table) {
+    Drawing board = pad.drawPlate(palette);
+    board.add(plate(pad.plate.grown(-13), 8, tinted(palette.colour("metal"), -18), 1.5));
+    for (std::size_t index = 0; const ItemArt* item : items) {
+        const Matrix place = Matrix::fitting(item->prop.body, scaledAboutCentre(pad.cells[index++], 0.86));
+        const auto shape = [&](const std::string& colour) {
+            return library.silhouette(item->name, colour, table);
+        };
+        board.add(shape(tinted(palette.colour("metal"), 45)), Matrix::translation({1.6, 2.2}) * place);
+        board.add(shape("#1a1008"), place);
+    }
+    return board;
+}
+
 Mechanism::Mechanism(const ClipPlan& clip, int stage, Table table, const Prop& bearer, bool opensBearer,
                      const Palette& palette, Workshop& workshop)
     : stage_(clip.stages[stage]),
@@ -144,18 +159,14 @@ std::vector<int> Mechanism::socketItems() const {
 }
 
 Figures Mechanism::socketFigures() const {
-    Drawing board = sockets_->drawPlate(palette_);
-    board.add(plate(sockets_->plate.grown(-13), 8, tinted(palette_.colour("metal"), -18), 1.5));
+    std::vector<const ItemArt*> items;
+    for (const int number : socketItems()) items.push_back(&workshop_.items.at(number));
+    Drawing board = emptySockets(*sockets_, items, palette_, workshop_.library, table_);
     Figures filled;
-    for (std::size_t index = 0; const int number : socketItems()) {
-        const ItemArt& item = workshop_.items.at(number);
+    for (std::size_t index = 0; const ItemArt* each : items) {
+        const ItemArt& item = *each;
         const Rect cell = scaledAboutCentre(sockets_->cells[index++], 0.86);
         const Matrix place = Matrix::fitting(item.prop.body, cell);
-        const auto shape = [&](const std::string& colour) {
-            return workshop_.library.silhouette(item.name, colour, table_);
-        };
-        board.add(shape(tinted(palette_.colour("metal"), 45)), Matrix::translation({1.6, 2.2}) * place);
-        board.add(shape("#1a1008"), place);
 
         const Drawing inPlace = item.prop.closed().transformed(place_ * place);
         const auto* drop = stage_.is<DropRule>();
