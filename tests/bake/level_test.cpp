@@ -169,6 +169,44 @@ TEST(LevelBake, AnIconFitsItsSlot) {
         EXPECT_TRUE(frame.contains(std::get<PictureSymbol>(description.symbols.at(picture.symbol)).bounds));
 }
 
+// The pictures of an item's slot in the strip.
+std::set<std::string> iconOf(const Description& description, const std::string& slotName) {
+    const auto clip = [&](const Placement& placement) { return clipOf(description, placement.symbol); };
+    const ClipSymbol& gameMc = timelineOf(description);
+    const Placement& strip = *std::ranges::find(gameMc.children, "mcContent", &Placement::name);
+    const ClipSymbol& slots = *clip(clip(strip)->children.front());
+    const Placement& slot = *std::ranges::find(slots.children, slotName, &Placement::name);
+    std::set<std::string> pictures;
+    for (const Placement& picture : clip(slot)->children) pictures.insert(picture.symbol);
+    return pictures;
+}
+
+// A tin tied to its key looks in the strip as its examine view first shows it: with the screws that the
+// screwdriver undoes, or the socket that a star fills, and bare where a tap opens it.
+TEST(LevelBake, ATiedTagShowsItsFasteningOutsideItsView) {
+    const auto bake = [](std::string_view tool, bool dropped) {
+        const LevelRules levelRules =
+            level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(1)).gives(item(2), puzzle(5)),
+                      dropped ? examine("iner1", item(1)).opensOnDrop(item(2))
+                              : examine("iner1", item(1)).opensOnTap()});
+        return baked(levelRules, std::string(R"(setting = "manor"
+[items]
+1 = "key-square"
+2 = ")") + std::string(tool) + R"("
+[main1]
+shell = "shell-study"
+[zoom1]
+prop = "side-table"
+at = [368, 400]
+[iner1]
+prop = "tin"
+)");
+    };
+    // The slot holds the tool's picture too, so each is set against the same level with a tap.
+    for (const std::string_view tool : {"screwdriver", "symbol-star"})
+        EXPECT_NE(iconOf(bake(tool, true), "i1"), iconOf(bake(tool, false), "i1")) << tool;
+}
+
 // The room draws the clue's own signs, only smaller.
 TEST(LevelBake, AnotherAnswerRedrawsTheClueWhereverItIsSeenAndTheHintAndNothingElse) {
     const Description one = baked(smallLevel({1, 2, 3}), soundScene);

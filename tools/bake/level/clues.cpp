@@ -58,6 +58,9 @@ public:
         : lock_(lock), stretch_(stretch), ink_(std::move(ink)), faces_(std::move(faces)) {}
 
     void carryOn(Prop carrier) { carrier_ = std::move(carrier); }
+    // A clue that hides the order of its signs, or draws no sign for each place, fills its position boxes
+    // plainly instead of showing its signs in them.
+    void fillBoxesPlainly() { plainBoxes_ = true; }
     const ClueArt& art() const { return art_; }
 
     // Adds the emblem and, for a part of the answer, its position. Returns the room that is left.
@@ -260,16 +263,21 @@ private:
             lettering(std::to_string(place), below(cell), cell.width * 0.28, lightInk ? "#221a14" : paper));
     }
 
-    // One small box for each place of the answer, those of this clue filled.
+    // One small box for each place of the answer. Those that this clue fills hold its signs, or are filled
+    // plainly; the others stand empty and faint, to be filled elsewhere.
     void position(const Rect& box) {
         const auto length = static_cast<int>(lock_.answer.size());
         const std::vector<Rect> slots =
             lock_.kind == Lock::Kind::dials ? cellsIn(lock_.pad, box) : gridCells(box, length, length);
+        const std::vector<Drawing> shown = signs();
         for (int place = 0; place < length; ++place) {
-            const Rect slot = scaledAboutCentre(slots[place], 0.76);
-            art_.drawing.add(outline(slot, slot.width * 0.15, ink_, slot.width * 0.11));
-            if (place >= stretch_.first && place < stretch_.first + stretch_.count)
-                art_.drawing.add(flatBox(slot, slot.width * 0.15, ink_));
+            const Rect slot = scaledAboutCentre(slots[place], 0.8);
+            const bool filled = place >= stretch_.first && place < stretch_.first + stretch_.count;
+            art_.drawing.add(outline(slot, slot.width * 0.15, ink_, slot.width * (filled ? 0.11 : 0.07),
+                                     filled ? 1 : 0.4));
+            if (filled && plainBoxes_) art_.drawing.add(flatBox(slot, slot.width * 0.15, ink_));
+            if (filled && !plainBoxes_)
+                put(shown[static_cast<std::size_t>(place - stretch_.first)], scaledAboutCentre(slot, 0.86));
         }
     }
 
@@ -278,6 +286,7 @@ private:
     std::string ink_;
     std::vector<Drawing> faces_;
     std::optional<Prop> carrier_;
+    bool plainBoxes_ = false;
     ClueArt art_;
 };
 
@@ -354,6 +363,7 @@ ClueArt drawClue(const Table& clue, const ClueSurface& surface, const Palette& p
         painter.carryOn(std::move(carrier));
     }
 
+    if (kind == "spots" || kind == "tagged" || kind == "counts") painter.fillBoxesPlainly();
     if (kind == "spots") {
         if (std::ssize(surface.spots) < stretch.count)
             clue.fail("the prop needs " + std::to_string(stretch.count) + " spots");

@@ -7,7 +7,9 @@
 
 #include "runtime/rules_lookup.h"
 #include "tools/bake/core/raster.h"
+#include "tools/bake/kit/grid.h"
 #include "tools/bake/kit/markup.h"
+#include "tools/bake/level/mechanism.h"
 #include "tools/bake/stage_plan.h"
 
 namespace zandrel::bake {
@@ -76,6 +78,38 @@ std::set<int> itemsHandedOut(const LevelRules& rules) {
     return items;
 }
 
+// What the first drop of an examine view finds on its prop, as that view shows it: the fastening that the
+// dropped item undoes, or a socket in its shape. Drawn in the prop's own units.
+std::optional<Drawing> fasteningOf(const Prop& prop, const Table& view, const ViewDef& rules,
+                                   const LevelRules& level, const std::map<int, ItemArt>& items,
+                                   const Palette& palette, Library& library) {
+    if (rules.clips.empty() || prop.says("wants")) return std::nullopt;
+    const PuzzleClip* clip = findClip(level, rules.clips.front());
+    if (!clip) return std::nullopt;
+    const ClipPlan plan = planClip(*clip, level);
+    const DropRule* drop = plan.stages.empty() ? nullptr : plan.stages.front().is<DropRule>();
+    const auto dropped = drop ? items.find(drop->item) : items.end();
+    if (dropped == items.end()) return std::nullopt;
+    const ItemArt& tool = dropped->second;
+    const std::string name =
+        view.text("lock", tool.prop.says("fits") ? tool.prop.attribute("fits") : "socket");
+    if (name == "none") return std::nullopt;
+    const Palette colours = palette.with(view);
+    if (name == "socket") {
+        const Anchor* anchor = prop.anchor(view.text("on", "lock"));
+        if (!anchor) return std::nullopt;
+        const Pad pad = Pad::of(1, view);
+        const Drawing board = emptySockets(pad, {&tool}, colours, library, view);
+        const Rect box = view.has("box") ? view.rect("box") : anchor->box;
+        return board.transformed(Matrix::fitting(pad.plate, scaledAboutCentre(box, 0.86)));
+    }
+    const Prop fastening = library.prop(name, colours.with(tool.source), view);
+    const Anchor* anchor = prop.anchor(
+        view.text("on", fastening.attribute("on") == "cover" && prop.anchor("cover") ? "cover" : "lock"));
+    if (!anchor) return std::nullopt;
+    return fastening.drawnIn(view.has("box") ? view.rect("box") : anchor->box);
+}
+
 }  // namespace
 
 Drawing ItemArt::drawnIn(const Rect& box) const {
@@ -127,7 +161,12 @@ std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, co
         if (item == items.end() || !scene.has(examined.view)) continue;
         const Table view = scene.table(examined.view);
         const Prop opened = library.prop(view.text("prop"), palette.with(view), view);
-        if (opened.name != item->second.prop.name && !opened.says("alone")) item->second.attached = opened;
+        if (opened.name == item->second.prop.name || opened.says("alone")) continue;
+        item->second.attached = opened;
+        // Outside its view it looks as that view first shows it, fastening and all.
+        if (const ViewDef* viewRules = findView(rules, examined.view))
+            if (auto fastening = fasteningOf(opened, view, *viewRules, rules, items, palette, library))
+                item->second.attached->parts.push_back({std::nullopt, {std::move(*fastening)}});
     }
     return items;
 }

@@ -33,6 +33,28 @@ Motion toolMotion(const std::string& use, Point tip, const Rect& box) {
 
 }  // namespace
 
+Drawing emptySockets(const Pad& pad, const std::vector<const ItemArt*>& items, const Palette& palette,
+                     Library& library, const Table& table) {
+    Drawing board = pad.drawPlate(palette);
+    board.add(plate(pad.plate.grown(-13), 8, tinted(palette.colour("metal"), -18), 1.5));
+    for (std::size_t index = 0; const ItemArt* item : items) {
+        const Rect cell = scaledAboutCentre(pad.cells[index++], 0.86);
+        const Matrix place = Matrix::fitting(item->prop.body, cell);
+        const auto shape = [&](const std::string& colour) {
+            return library.silhouette(item->name, colour, table);
+        };
+        // The recess is a little wider than its item, so that a dark rim shows round the item once it is
+        // set, whatever the colours of both; before, the item's own picture shows faintly in it, as in a
+        // mould, so that a round recess is not taken for a hole.
+        const Matrix recess = Matrix::translation(cell.centre()) * Matrix::scaling(recessWidening) *
+                              Matrix::translation(cell.centre() * -1) * place;
+        board.add(shape(tinted(palette.colour("metal"), 45)), Matrix::translation({1.6, 2.2}) * recess);
+        board.add(shape("#1a1008"), recess);
+        board.add(item->prop.closed(), place, mouldImprint);
+    }
+    return board;
+}
+
 Mechanism::Mechanism(const ClipPlan& clip, int stage, Table table, const Prop& bearer, bool opensBearer,
                      const Palette& palette, Workshop& workshop)
     : stage_(clip.stages[stage]),
@@ -151,24 +173,14 @@ std::vector<int> Mechanism::socketItems() const {
 }
 
 Figures Mechanism::socketFigures() const {
-    Drawing board = sockets_->drawPlate(palette_);
-    board.add(plate(sockets_->plate.grown(-13), 8, tinted(palette_.colour("metal"), -18), 1.5));
+    std::vector<const ItemArt*> items;
+    for (const int number : socketItems()) items.push_back(&workshop_.items.at(number));
+    const Drawing board = emptySockets(*sockets_, items, palette_, workshop_.library, table_);
     Figures filled;
-    for (std::size_t index = 0; const int number : socketItems()) {
-        const ItemArt& item = workshop_.items.at(number);
+    for (std::size_t index = 0; const ItemArt* each : items) {
+        const ItemArt& item = *each;
         const Rect cell = scaledAboutCentre(sockets_->cells[index++], 0.86);
         const Matrix place = Matrix::fitting(item.prop.body, cell);
-        const auto shape = [&](const std::string& colour) {
-            return workshop_.library.silhouette(item.name, colour, table_);
-        };
-        // The recess is a little wider than its item, so that a dark rim shows round the item once it is
-        // set, whatever the colours of both; before, the item's own picture shows faintly in it, as in a
-        // mould, so that a round recess is not taken for a hole.
-        const Matrix recess = Matrix::translation(cell.centre()) * Matrix::scaling(recessWidening) *
-                              Matrix::translation(cell.centre() * -1) * place;
-        board.add(shape(tinted(palette_.colour("metal"), 45)), Matrix::translation({1.6, 2.2}) * recess);
-        board.add(shape("#1a1008"), recess);
-        board.add(item.prop.closed(), place, mouldImprint);
 
         const Drawing inPlace = item.prop.closed().transformed(place_ * place);
         const auto* drop = stage_.is<DropRule>();

@@ -14,6 +14,10 @@ namespace zandrel::bake {
 inline constexpr Window undoing{0, 0.5};
 inline constexpr Window openingAfterwards{0.45, 1};
 
+// A socket's plate with a recess in the shape of each item, in the pad's cells, as it stands empty.
+Drawing emptySockets(const Pad& pad, const std::vector<const ItemArt*>& items, const Palette& palette,
+                     Library& library, const Table& table);
+
 class Mechanism {
 public:
     // `bearer` is the prop it sits on; `opensBearer` says whether this stage is the one that opens it.
