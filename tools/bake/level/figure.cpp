@@ -131,7 +131,21 @@ private:
     Rect crop_;
 };
 
+constexpr std::string_view vistaMarkup = "<!-- what lies beyond -->";
+
 }  // namespace
+
+Figure vistaWindow(const Rect& box) {
+    return {Drawing{std::string(vistaMarkup), box}};
+}
+
+Rect vistaBoxOf(const Figure& figure) {
+    const auto* drawing = std::get_if<Drawing>(&figure.body);
+    if (!drawing || drawing->pieces().size() != 1 || *drawing->pieces().front().markup != vistaMarkup)
+        return {};
+    const Drawing::Piece& piece = drawing->pieces().front();
+    return piece.transform(piece.extent);
+}
 
 bool Figure::isSeen(bool upClose, double scale) const {
     if (seen != Seen::always && (seen == Seen::upClose) != upClose) return false;
