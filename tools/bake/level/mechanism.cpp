@@ -1,5 +1,8 @@
 #include "tools/bake/level/mechanism.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "tools/bake/boards/boards.h"
 #include "tools/bake/kit/grid.h"
 #include "tools/bake/kit/markup.h"
@@ -154,7 +157,13 @@ Figures Mechanism::socketFigures() const {
         const auto shape = [&](const std::string& colour) {
             return workshop_.library.silhouette(item.name, colour, table_);
         };
-        board.add(shape(tinted(palette_.colour("metal"), 45)), Matrix::translation({1.6, 2.2}) * place);
+        // A lip of even width all round, so that the item, once in, sits square in its outline.
+        const Drawing lip = shape(tinted(palette_.colour("metal"), 45));
+        const double width = cell.width * 0.025;
+        for (int step = 0; step < 8; ++step) {
+            const double angle = step * std::numbers::pi / 4;
+            board.add(lip, Matrix::translation({width * std::cos(angle), width * std::sin(angle)}) * place);
+        }
         board.add(shape("#1a1008"), place);
 
         const Drawing inPlace = item.prop.closed().transformed(place_ * place);
