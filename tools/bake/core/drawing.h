@@ -35,8 +35,9 @@ public:
     Drawing clipped(const Rect& box) const {
         Drawing inside;
         for (const Piece& piece : pieces_) {
-            const Rect seen = piece.extent.intersection(piece.transform.inverse()(box));
-            if (!seen.empty()) inside.pieces_.push_back({piece.markup, seen, piece.transform, piece.opacity});
+            Piece kept = piece;
+            kept.extent = piece.extent.intersection(piece.transform.inverse()(box));
+            if (!kept.extent.empty()) inside.pieces_.push_back(std::move(kept));
         }
         return inside;
     }

@@ -360,9 +360,9 @@ Figures Subject::onAnchor(std::size_t index, const std::string& anchor, Window r
         return during(stage, motion, std::move(members));
     };
     Figures figures;
-    if (anchor == "beyond") figures.push_back(vistaWindow(nest.place(nest.prop.anchor("beyond")->box)));
     if (anchor == "inside" && index + 1 < nests_.size())
         append(figures, revealed(nest.opensAt, figuresOf(index + 1)));
+    if (anchor == "beyond") figures.push_back(vistaWindow(nest.place(nest.prop.anchor("beyond")->box)));
     for (const Clue& clue : nest.clues) {
         if (anchor != (clue.onCard ? "inside" : topmostClueAnchor(nest.prop))) continue;
         Figure marks{clue.art.drawing};
