@@ -358,6 +358,37 @@ TEST(LevelBake, ABoardsGateAndThePictureItWaitsForShareAnEmblem) {
     EXPECT_FALSE(gate.marks.contains(answer) && gate.marks.at(answer) >= plan::faintestLegibleMark);
 }
 
+// A doorway shows the room it leads into: another look for that room redraws the door, in its close-up and
+// in its room, and nothing that does not look through it.
+TEST(LevelBake, ADoorwayShowsTheRoomItLeadsInto) {
+    const LevelRules levelRules =
+        level(1, {closeUp("zoom1", "main1").opensOnTap().leadsTo("main2"), closeUp("zoom2", "main1").seen(),
+                  closeUp("zoom3", "main2").seen()});
+    const auto sceneWith = [](std::string_view beyond) {
+        return std::string(R"(setting = "manor"
+[main1]
+shell = "shell-study"
+[zoom1]
+prop = "door"
+at = [150, 350]
+[zoom2]
+prop = "lantern-picture"
+at = [600, 160]
+[main2]
+shell = ")") + std::string(beyond) +
+               R"("
+[zoom3]
+prop = "lantern-picture"
+at = [368, 160]
+)";
+    };
+    const Description one = baked(levelRules, sceneWith("shell-study"));
+    const Description other = baked(levelRules, sceneWith("shell-study-hearth"));
+    EXPECT_NE(picturesOf(one, "zoom1"), picturesOf(other, "zoom1"));
+    EXPECT_NE(picturesOf(one, "main1"), picturesOf(other, "main1"));
+    EXPECT_EQ(picturesOf(one, "zoom2"), picturesOf(other, "zoom2"));
+}
+
 TEST(LevelBake, RefusesAnUnfairOrIncompleteScene) {
     const std::string clue = "clue = { for = \"zm2_mc\" }\n";
     struct Case {

@@ -41,6 +41,16 @@ public:
         return *this;
     }
     Drawing transformed(const Matrix& transform) const { return Drawing{}.add(*this, transform); }
+    // Only what lies within the box; a piece that is turned keeps the box's bounds in its own coordinates.
+    Drawing clipped(const Rect& box) const {
+        Drawing inside;
+        for (const Piece& piece : pieces_) {
+            Piece kept = piece;
+            kept.extent = piece.extent.intersection(piece.transform.inverse()(box));
+            if (!kept.extent.empty()) inside.pieces_.push_back(std::move(kept));
+        }
+        return inside;
+    }
 
     bool empty() const { return pieces_.empty(); }
     const std::vector<Piece>& pieces() const { return pieces_; }

@@ -15,6 +15,7 @@ constexpr double glideMs = 550;
 constexpr double roomToMoveIn = 40;  // a moving part may start beyond the edge of the picture
 constexpr int spriteQuality = 62;
 constexpr double bystanderDensity = 1.25;  // what stands beside a close-up's subject may be a little soft
+constexpr std::string_view vistaMarkup = "<!-- what lies beyond -->";  // stands for a place not yet built
 
 // The two halves of a swinging door meet at full speed.
 Ease easeOf(const Motion& motion) {
@@ -159,6 +160,18 @@ Rect reachOf(const Figures& figures) {
 
 std::vector<Placement> film(const Figures& figures, const Shot& shot, PackageBuilder& package) {
     return Filming(shot, package, plan::scene).all(figures);
+}
+
+Figure vistaWindow(const Rect& box) {
+    return {Drawing{std::string(vistaMarkup), box}};
+}
+
+Rect vistaBoxOf(const Figure& figure) {
+    const auto* drawing = std::get_if<Drawing>(&figure.body);
+    if (!drawing || drawing->pieces().size() != 1 || *drawing->pieces().front().markup != vistaMarkup)
+        return {};
+    const Drawing::Piece& piece = drawing->pieces().front();
+    return piece.transform(piece.extent);
 }
 
 }  // namespace zandrel::bake

@@ -59,6 +59,12 @@ struct Figure {
     bool isSeen(bool upClose) const;
 };
 
+// Where a doorway shows what lies beyond it. The scene paints that place in once every place is built,
+// since the place may be built after the doorway.
+Figure vistaWindow(const Rect& box);
+// The box of a figure made by `vistaWindow`; empty for any other.
+Rect vistaBoxOf(const Figure& figure);
+
 // All that the figures cover at either end of their motions.
 Rect reachOf(const Figures& figures);
 

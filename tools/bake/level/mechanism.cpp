@@ -1,5 +1,8 @@
 #include "tools/bake/level/mechanism.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "tools/bake/boards/boards.h"
 #include "tools/bake/kit/grid.h"
 #include "tools/bake/kit/markup.h"
@@ -48,7 +51,13 @@ Drawing emptySockets(const Pad& pad, const std::vector<const ItemArt*>& items, c
         // mould, so that a round recess is not taken for a hole.
         const Matrix recess = Matrix::translation(cell.centre()) * Matrix::scaling(recessWidening) *
                               Matrix::translation(cell.centre() * -1) * place;
-        board.add(shape(tinted(palette.colour("metal"), 45)), Matrix::translation({1.6, 2.2}) * recess);
+        // A lip of even width all round, so that the item, once in, sits square in its outline.
+        const Drawing lip = shape(tinted(palette.colour("metal"), 45));
+        const double width = cell.width * 0.025;
+        for (int step = 0; step < 8; ++step) {
+            const double angle = step * std::numbers::pi / 4;
+            board.add(lip, Matrix::translation({width * std::cos(angle), width * std::sin(angle)}) * recess);
+        }
         board.add(shape("#1a1008"), recess);
         board.add(item->prop.closed(), place, mouldImprint);
     }

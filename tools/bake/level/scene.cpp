@@ -8,6 +8,7 @@
 #include "tools/bake/kit/grid.h"
 #include "tools/bake/kit/markup.h"
 #include "tools/bake/level/clue_sources.h"
+#include "tools/bake/level/views.h"
 #include "tools/bake/stage_plan.h"
 
 namespace zandrel::bake {
@@ -150,6 +151,58 @@ Scene::Scene(const Table& file, Workshop& workshop) : file_(file), workshop_(wor
         sortBackToFront(place.things);
         for (const Thing& thing : place.things) place.light.add(thing.light);
     }
+    addVistas();
+}
+
+// The view that a clip's last frame leads into, if any.
+std::string Scene::leadsInto(const ClipPlan& clip) const {
+    std::string label;
+    for (const PuzzleClip& rules : workshop_.rules.clips) {
+        if (rules.name != clip.name) continue;
+        for (const FrameScript& script : rules.scripts)
+            if (script.frame == lastFrame)
+                forEachStep(script.steps, [&](const Step& step) {
+                    if (const auto* chain = std::get_if<ViewChain>(&step.action)) label = chain->label;
+                });
+    }
+    return label;
+}
+
+// A doorway shows the place it leads into, as that place first looks: its middle, from floor to ceiling,
+// a little dimmed by the distance.
+Drawing Scene::vistaOf(const std::string& view, const Rect& window) const {
+    const ViewDef* target = findView(workshop_.rules, view);
+    if (!target || target->kind == ViewDef::Kind::examine || target->kind == ViewDef::Kind::special ||
+        !placeNames_.contains(view))
+        return {};
+    const Place& place = placeOf(view);
+    Point middle{plan::scene.width / 2, 255};
+    if (target->kind == ViewDef::Kind::closeUp)
+        if (const auto thing = std::ranges::find(place.things, target, &Thing::view);
+            thing != place.things.end())
+            middle = thing->body.centre();
+    constexpr double floorToCeiling = 430;
+    const double width = std::min(floorToCeiling * window.width / window.height, plan::scene.width);
+    const Rect seen = Rect::around(middle, width, width * window.height / window.width);
+    Drawing all = stillOf(place);
+    all.add(flatBox(plan::scene.grown(40), 0, "#0c0806", 0.22));
+    return all.transformed(Matrix::stretching(seen, window)).clipped(window);
+}
+
+void Scene::addVistas() {
+    std::vector<std::pair<Figure*, Drawing>> found;
+    const auto visit = [&](Figures& figures, const std::string& into, auto& self) -> void {
+        for (Figure& figure : figures) {
+            if (const Rect box = vistaBoxOf(figure); !box.empty())
+                found.emplace_back(&figure, vistaOf(into, box));
+            if (auto* moving = std::get_if<Moving>(&figure.body)) self(moving->members, into, self);
+        }
+    };
+    for (auto& [name, place] : places_)
+        for (Thing& thing : place.things)
+            visit(thing.figures, thing.clip ? leadsInto(*thing.clip) : std::string{}, visit);
+    // Only now, so that every vista shows its place as it was before any vista was painted in.
+    for (auto& [figure, vista] : found) figure->body = std::move(vista);
 }
 
 // In the order written, which is the order in which clues share out an answer.

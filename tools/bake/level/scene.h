@@ -62,6 +62,9 @@ private:
     void expectClue(const Table& clue, const std::string& view);
     void addGateEmblems(const std::vector<Entry>& entries);
     void addSubject(const Entry& entry);
+    std::string leadsInto(const ClipPlan& clip) const;
+    Drawing vistaOf(const std::string& view, const Rect& window) const;
+    void addVistas();
 
     Table file_;
     Workshop& workshop_;

@@ -446,6 +446,7 @@ Figures Subject::onAnchor(std::size_t index, const std::string& anchor, Window r
             nest.place * Matrix::fitting(faceBox, nest.prop.anchor("emblem")->box))});
     if (anchor == "inside" && index + 1 < nests_.size())
         append(figures, revealed(nest.opensAt, figuresOf(index + 1)));
+    if (anchor == "beyond") figures.push_back(vistaWindow(nest.place(nest.prop.anchor("beyond")->box)));
     for (const Clue& clue : nest.clues) {
         if (anchor != (clue.onCard ? "inside" : topmostClueAnchor(nest.prop))) continue;
         Figures all{{clue.art.carriers}, {Drawing{clue.art.emblem}.telling(clue.answer, true)}};
