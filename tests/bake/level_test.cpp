@@ -44,12 +44,14 @@ LevelRules smallLevel(std::vector<int> order = {1, 2, 3}) {
                   closeUp("zoom2", "main1").buttonSequence(3, std::move(order), puzzle(1)).gives(item(1))});
 }
 
-Description baked(const LevelRules& levelRules, std::string_view scene) {
+Description baked(const LevelRules& levelRules, std::string_view scene,
+                  const std::map<std::string, std::string>& ownProps = {}) {
     const TemporaryFolder project;
     std::filesystem::create_directory_symlink(std::filesystem::path(ZANDREL_SOURCE_DIR) / "art",
                                               project.path() / "art");
-    std::filesystem::create_directories(project.path() / "levels/tolvar1");
+    std::filesystem::create_directories(project.path() / "levels/tolvar1/props");
     project.write("levels/tolvar1/scene.toml", scene);
+    for (const auto& [name, svg] : ownProps) project.write("levels/tolvar1/props/" + name + ".svg", svg);
     Sources sources;
     PackageBuilder package;
     bakeLevel(levelRules, sources, project.path(), package);
@@ -411,6 +413,7 @@ TEST(LevelBake, RefusesAnUnfairOrIncompleteScene) {
         {"[500, 160]", "[500, 160]\ncamera = [500, 220, 300]", "zoom2: the lock's badge lies under a panel"},
         // The pictures of a view that the rules do not wait for are looked at, whichever way they drew it.
         {clue, "", "zoom3: the answer of zm2_mc can be read here, where the rules do not wait for it", clue},
+        {"[350, 280]", "[350, 30]", "zoom3: it lies under the top bar"},
     };
     for (const Case& one : cases) {
         std::string scene(soundScene);
@@ -418,6 +421,33 @@ TEST(LevelBake, RefusesAnUnfairOrIncompleteScene) {
         EXPECT_THAT([&] { baked(smallLevel(), scene + one.appended); },
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr(one.complaint)));
     }
+}
+
+// A plate that springs down to the foot of its stele at the first tap, while the second is still to come.
+constexpr std::string_view springingStele =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -100 100 100" data-stands="floor">
+<rect x="-40" y="-96" width="80" height="94" class="stone" fill="#8a8a80"/>
+<g data-to="y=70" data-stage="1"><rect x="-10" y="-90" width="20" height="16" class="metal" fill="#c8a040"/></g>
+<rect data-anchor="lock" x="-30" y="-62" width="60" height="30" fill="none"/>
+<rect data-anchor="body" x="-45" y="-100" width="90" height="100" fill="none"/>
+</svg>)";
+
+TEST(LevelBake, RefusesWhatOpensOrMovesWhereTheWayOutCoversIt) {
+    const LevelRules twoTaps = level(1, {closeUp("zoom1", "main1").opensOnTap().then(5).opensOnTap()});
+    const LevelRules oneTap = level(1, {closeUp("zoom1", "main1").opensOnTap()});
+    const std::string scene =
+        "setting = \"manor\"\n[main1]\nshell = \"shell-study\"\n"
+        "[zoom1]\nprop = \"stele\"\nat = [368, 300]\n";
+    const std::map<std::string, std::string> props{{"stele", std::string(springingStele)}};
+    // Framed on its own, the stele keeps its foot above the back arrow.
+    EXPECT_NO_THROW(baked(twoTaps, scene, props));
+    // Framed lower, the plate lands half under the arrow while the stele still waits for a tap.
+    const std::string low = scene + "camera = [368, 228, 240]\n";
+    EXPECT_THAT([&] { baked(twoTaps, low, props); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    HasSubstr("zoom1: a moving part of \"stele\" lies under a panel")));
+    // Once the last tap has opened it, nothing there is still to be seen or tapped.
+    EXPECT_NO_THROW(baked(oneTap, low, props));
 }
 
 TEST(LevelBake, StagesRunFromOneScriptFrameToTheNext) {

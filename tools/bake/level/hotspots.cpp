@@ -9,6 +9,9 @@
 namespace zandrel::bake {
 namespace {
 
+// How much of a thing a panel may cover in its room, as the corner of a cupboard under an arrow.
+constexpr double coveredShare = 0.2;
+
 double sizeOf(const Rect& box) {
     return box.width * box.height;
 }
@@ -70,6 +73,12 @@ std::vector<Hotspot> hotspotsOf(const Place& room, Complaints& complaints) {
         for (const Hotspot& other : taken)
             if (box.grown(-0.01).overlaps(other.area))
                 complaints.add(thing->table, label, "its hotspot is covered by " + other.label);
+        // A hotspot can step aside, but a thing that a panel half hides is tapped where the panel is.
+        const Rect seen = thing->body.intersection(plan::scene);
+        for (auto panel = taken.begin(); panel != taken.begin() + panels; ++panel)
+            if (seen.overlaps(panel->area) &&
+                sizeOf(seen.intersection(panel->area)) > coveredShare * sizeOf(seen))
+                complaints.add(thing->table, label, "it lies under " + panel->label);
         if (body.empty() || !plan::scene.grown(0.01).contains(box))
             complaints.add(thing->table, label, "its hotspot lies off the stage");
         // Only a finger may ask for more than the thing itself.

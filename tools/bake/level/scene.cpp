@@ -115,15 +115,31 @@ Matrix cameraFor(const ViewDef& view, const Table& table, const Subject& subject
     return cameraAt({static_cast<double>(camera[0]), static_cast<double>(camera[1])}, camera[2]);
 }
 
+// A panel may lie over an edge of a large thing, such as the sill of a tall door, or over a chain that
+// it hangs from, but not over a good part of it, as over a plate that springs up at a shrine's foot.
+bool hidesPartOf(const Rect& panel, const Rect& box) {
+    constexpr double largestShare = 0.25;
+    constexpr double sliver = 10;
+    const Rect seen = box.intersection(plan::scene);
+    const Rect hidden = seen.intersection(panel);
+    if (std::min(hidden.width, hidden.height) <= sliver) return false;
+    const bool hangsFromAbove = panel.y <= plan::scene.y && box.y < plan::scene.y;
+    return !hangsFromAbove && hidden.width * hidden.height > largestShare * seen.width * seen.height;
+}
+
 void checkTargets(const ViewDef& view, const Table& table, const Subject& subject, const Matrix& camera,
                   Complaints& complaints) {
     const Rect wayOut = view.kind == ViewDef::Kind::examine ? plan::closeButton : plan::downArrow;
+    const std::array panels{plan::topBar, wayOut, plan::hintButton};
+    const auto underPanel = [&](const Rect& box, bool large) {
+        return std::ranges::any_of(
+            panels, [&](const Rect& panel) { return large ? hidesPartOf(panel, box) : box.overlaps(panel); });
+    };
     std::string reported;
     for (const Subject::Target& target : subject.targets()) {
         const Rect box = camera(target.box);
-        const bool covered =
-            box.overlaps(plan::topBar) || box.overlaps(wayOut) || box.overlaps(plan::hintButton);
-        if ((!covered && plan::scene.contains(box)) || target.name == reported) continue;
+        const bool covered = underPanel(box, target.large);
+        if ((!covered && (target.large || plan::scene.contains(box))) || target.name == reported) continue;
         complaints.add(table, view.label,
                        target.name + (covered ? " lies under a panel" : " lies off the stage"));
         reported = target.name;

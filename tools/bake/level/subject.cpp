@@ -360,9 +360,31 @@ std::vector<Subject::Target> Subject::targets() const {
         if (const std::optional<Rect> badge = mechanism.badge())
             targets.push_back({"the lock's badge", *badge});
     }
-    for (const Nest& nest : nests_)
+    for (const Nest& nest : nests_) {
         for (const Reward& reward : nest.rewards)
             targets.push_back({"item " + std::to_string(reward.item), reward.box});
+        // What opens is tapped or dropped on as it lies shut. A part that moves while the view still waits
+        // for more, such as a plate that springs up, shows where to go on.
+        if (!clip_) continue;
+        const int lastStage = static_cast<int>(clip_->stages.size()) - 1;
+        for (const Prop::Part& part : nest.prop.parts) {
+            if (!part.motion) continue;
+            const Motion& motion = *part.motion;
+            const int stage = motion.stage == 0
+                                  ? nest.opensAt
+                                  : std::min(nest.firstStage + motion.stage - 1, nest.lastStage);
+            Rect ink;
+            for (const auto& layer : part.layers)
+                if (const auto* drawing = std::get_if<Drawing>(&layer)) ink = ink.united(drawing->extent());
+            std::vector<Pose> poses{motion.from};
+            if (stage < lastStage) poses.push_back(motion.to);
+            for (const Pose& pose : poses) {
+                if (!ink.empty() && pose.scaleX != 0 && pose.scaleY != 0 && pose.alpha != 0)
+                    targets.push_back({"a moving part of \"" + nest.prop.name + "\"",
+                                       nest.place(pose.matrix(motion.pivot)(ink)), true});
+            }
+        }
+    }
     return targets;
 }
 

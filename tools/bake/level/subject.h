@@ -18,6 +18,7 @@ public:
     struct Target {
         std::string name;
         Rect box;
+        bool large = false;  // a part of a prop: may run off the stage, and a panel may lie over its edge
     };
 
     // `place` puts the outermost prop into the room. `looseItems` lie on it without being part of a clip.
