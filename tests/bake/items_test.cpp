@@ -50,16 +50,17 @@ TEST_F(ItemTie, TheStringTakesAKeyByItsBowAndGoesThroughTheTagsHole) {
     EXPECT_FALSE(paintsAt(string, tagPlace(key)(key.attached->body.centre())));
 }
 
-// A case that has no hole gets a ring on its left edge, half way down, and the string ends in it; at the
+// A case that has no hole gets a ring high on its left edge, clear of what it shows in its middle once open
+// (a keyboard), and the string ends in it; at the
 // item it takes hold of what the item paints, not of the empty corner of its box.
 TEST_F(ItemTie, ACaseWithoutAHoleHangsFromARingOnItsLeftEdge) {
     const ItemArt wing = tagged("symbol-wing", "case");
     ASSERT_FALSE(wing.attached->anchor("tie"));
     const Drawing string = wing.tie(itemPlace, tagPlace(wing), 6);
     const Rect body = tagPlace(wing)(wing.attached->body);
-    EXPECT_TRUE(paintsIn(string, Rect::around({body.x, body.centre().y}, 24, 12)));
+    EXPECT_TRUE(paintsIn(string, Rect::around({body.x, body.y + body.height * 0.3}, 24, 12)));
     EXPECT_FALSE(paintsAt(string, body.centre()));
-    EXPECT_FALSE(paintsIn(string, Rect::around({body.x, body.y}, 20, 20)));
+    EXPECT_FALSE(paintsIn(string, Rect::around({body.x, body.bottom()}, 20, 20)));
     const Drawing item = wing.prop.closed().transformed(itemPlace);
     const Rect ink = inkBounds(item);
     const Bitmap itemPixels = render(item, ink, 1);

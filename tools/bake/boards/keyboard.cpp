@@ -1,5 +1,8 @@
 // The keyboard: a display over rows of typewriter keys.
+#include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <string_view>
 
 #include "puzzles/keyboard_word.h"
 #include "tools/bake/boards/workbench.h"
@@ -22,17 +25,23 @@ struct KeyCap {
     double width = keyWidth;
 };
 
-// In the order of their numbers.
+// In the order of their numbers, each where a typewriter has it: the numbers do not follow the rows
+// everywhere (V is the last letter).
 std::vector<KeyCap> keyCaps() {
+    constexpr std::array<std::string_view, 3> rows{"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
     const double middle = keyboardBox.centre().x;
     std::vector<KeyCap> caps;
-    double y = firstRow;
-    for (const int count : {10, 9, 7}) {
-        for (int i = 0; i < count; ++i)
-            caps.push_back({std::string(1, Keyboard::letters[caps.size()]),
-                            {middle + (i - (count - 1) / 2.0) * keyWidth, y}});
-        y += keyHeight;
+    for (const char letter : Keyboard::letters) {
+        const auto row = std::ranges::find_if(
+            rows, [&](std::string_view keys) { return keys.find(letter) != std::string_view::npos; });
+        if (row == rows.end()) throw std::logic_error("a letter that no row of the keyboard has");
+        const double count = static_cast<double>(row->size());
+        const double column = static_cast<double>(row->find(letter));
+        caps.push_back({std::string(1, letter),
+                        {middle + (column - (count - 1) / 2) * keyWidth,
+                         firstRow + static_cast<double>(row - rows.begin()) * keyHeight}});
     }
+    const double y = firstRow + static_cast<double>(rows.size()) * keyHeight;
     caps.push_back({"BACKSPACE", {middle - 108, y}, 120});
     caps.push_back({"CLEAR", {middle, y}, 96});
     caps.push_back({"ENTER", {middle + 108, y}, 120});

@@ -44,13 +44,14 @@ Point gripOn(const Prop& item, Point towards) {
     return nearest;
 }
 
-// A tag or case without a hole of its own has a ring through its left edge, half way down.
+// A tag or case without a hole of its own has a ring through its left edge, high up.
 Point ringOn(const Prop& tag) {
-    const double middle = tag.body.centre().y;
-    Point edge = {tag.body.x, middle};
+    // High on the edge, clear of what the case shows in its middle once it opens (a keyboard, dials).
+    const double height = tag.body.y + tag.body.height * 0.3;
+    Point edge = {tag.body.x, height};
     double leftmost = INFINITY;
     forEachInked(tag.closed(), tag.body, [&](Point point) {
-        if (std::abs(point.y - middle) < tag.body.height * 0.02 && point.x < leftmost)
+        if (std::abs(point.y - height) < tag.body.height * 0.02 && point.x < leftmost)
             leftmost = point.x, edge = point;
     });
     return edge;
