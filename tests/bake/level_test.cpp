@@ -360,6 +360,29 @@ TEST(LevelBake, ABoardsGateAndThePictureItWaitsForShareAnEmblem) {
     EXPECT_FALSE(gate.marks.contains(answer) && gate.marks.at(answer) >= plan::faintestLegibleMark);
 }
 
+// A picture whose own drawing is an answer: only a close-up of its own shows it plainly, and the room
+// faintly. Hung in a room as decor, it would show the answer plainly everywhere.
+TEST(LevelBake, RefusesAnAnswerPaintedIntoWhatHasNoCloseUpOfItsOwn) {
+    const std::map<std::string, std::string> props{
+        {"sign-picture",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-40 -40 80 80" data-stands="wall">
+<rect x="-36" y="-36" width="72" height="72" class="paper" fill="#efe2c2"/>
+<g data-layer="marks"><circle r="24" fill="#b8323a"/></g>
+</svg>)"}};
+    std::string closeUp(soundScene);
+    const std::string lantern = "prop = \"lantern-picture\"\nat = [350, 280]";
+    closeUp.replace(closeUp.find(lantern), lantern.size(), "prop = \"sign-picture\"\nat = [350, 280]");
+    EXPECT_NO_THROW(baked(smallLevel(), closeUp, props));
+
+    std::string decor(soundScene);
+    const std::string shell = "shell = \"shell-study\"\n";
+    decor.insert(decor.find(shell) + shell.size(),
+                 "decor = [ { prop = \"sign-picture\", at = [560, 300] } ]\n");
+    EXPECT_THAT([&] { baked(smallLevel(), decor, props); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(
+                    "main1: sign-picture paints an answer, which only a close-up of its own may show")));
+}
+
 // A doorway shows the room it leads into: another look for that room redraws the door, in its close-up and
 // in its room, and nothing that does not look through it.
 TEST(LevelBake, ADoorwayShowsTheRoomItLeadsInto) {

@@ -251,6 +251,14 @@ Palette Scene::paletteOf(const Entry& entry) const {
     return workshop_.palette.with(file_.table(placeNames_.at(entry.view->label))).with(entry.table);
 }
 
+// What a prop paints of an answer is read in the prop's own close-up, and faint everywhere else. A shell or
+// a piece of decor has no close-up of its own, so it would show the answer plainly in every view.
+void Scene::refuseMarks(const Prop& prop, const Table& table, const std::string& place) {
+    if (std::ranges::any_of(prop.parts, &Prop::Part::tells))
+        workshop_.complaints.add(table, place,
+                                 prop.name + " paints an answer, which only a close-up of its own may show");
+}
+
 void Scene::addPlace(const std::string& name) {
     if (places_.contains(name)) return;
     if (!file_.has(name)) file_.fail("the scene has no [" + name + "]");
@@ -258,12 +266,14 @@ void Scene::addPlace(const std::string& name) {
     table.allowOnly({"shell", "palette", "flip", "arrows", "decor"});
     const Palette palette = workshop_.palette.with(table);
     const Prop shell = workshop_.library.prop(table.text("shell"), palette, table);
+    refuseMarks(shell, table, name);
     const Matrix facing = table.flag("flip", false) ? Matrix{-1, 0, 0, 1, plan::scene.width, 0} : Matrix{};
     Place& place =
         places_[name] = {table, shell.closed().transformed(facing), shell.light.transformed(facing)};
     for (const Table& decor : table.tables("decor")) {
         decor.allowOnly({"prop", "at", "scale", "flip", "turn", "palette", "open", "depth"});
         const Prop prop = workshop_.library.prop(decor.text("prop"), palette.with(decor), decor);
+        refuseMarks(prop, decor, name);
         const Matrix placement = placementOf(decor);
         Thing& thing = place.things.emplace_back(standing(decor, prop, placement));
         thing.figures = {

@@ -57,6 +57,7 @@ private:
     std::vector<Entry> entries() const;
     Palette paletteOf(const Entry& entry) const;
     void addPlace(const std::string& name);
+    void refuseMarks(const Prop& prop, const Table& table, const std::string& place);
     void addExaminingCloth(const Entry& entry);
     void addLocks(const std::vector<Entry>& entries);
     void expectClue(const Table& clue, const std::string& view);
