@@ -508,5 +508,47 @@ at = [500, 160]
                                               "-15, 25, 29] }\n"));
 }
 
+// How opaque a placement is on a frame of its clip: its pose until the first keyframe, then the last
+// keyframe reached.
+double alphaOn(const Placement& placement, int frame) {
+    double alpha = placement.pose.alpha;
+    for (const Keyframe& key : placement.keys)
+        if (key.frame <= frame) alpha = key.pose.alpha;
+    return alpha;
+}
+
+// The bolt that waits for its turn beside a socket is not there to be tapped before the socket is filled:
+// it comes as the drop ends, one piece more that arrives than where the tap needs no bolt.
+TEST(LevelBake, AFasteningOfALaterStageComesAsTheStageBeforeItEnds) {
+    const LevelRules levelRules =
+        level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(1)),
+                  closeUp("zoom2", "main1").opensOnDrop(item(1)).then(7).opensOnTap().gives(item(2))});
+    const auto arriving = [&](std::string_view tap) {
+        const Description description = baked(levelRules, std::string(R"(setting = "manor"
+items = { 1 = "stud-oval", 2 = "scissors" }
+[main1]
+shell = "shell-study"
+[zoom1]
+prop = "wall-safe"
+at = [200, 160]
+[zoom2]
+prop = "wall-safe"
+at = [500, 160]
+box = [-32, -12, 18, 24]
+then = { )") + std::string(tap) + "box = [16, -12, 14, 24] }\n");
+        const std::optional<Placement> safe = elementOf(description, "zoom2", "zm2_mc");
+        if (!safe) throw std::runtime_error("no safe");
+        const ClipSymbol& clip = *clipOf(description, safe->symbol);
+        int count = 0;
+        const std::function<void(const Placement&)> visit = [&](const Placement& placement) {
+            if (alphaOn(placement, 1) == 0 && alphaOn(placement, clip.frames) == 1) ++count;
+            for (const Placement& member : placement.members) visit(member);
+        };
+        for (const Placement& child : clip.children) visit(child);
+        return count;
+    };
+    EXPECT_EQ(arriving("lock = \"bolt\", "), arriving("") + 1);
+}
+
 }  // namespace
 }  // namespace zandrel::bake

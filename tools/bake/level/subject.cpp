@@ -508,6 +508,9 @@ Figures Subject::mechanismFigures(const Nest& nest, int stage, Figures figures) 
     for (int earlier = stage - 1; earlier >= nest.firstStage; --earlier)
         if (sharesItsPlace(earlier) || (liesInside && earlier == nest.opensAt))
             return during(earlier, arrives, std::move(figures));
+    // One with a place of its own comes as the stage before it ends, so that nothing waits there to be
+    // tapped or dropped on before it can work.
+    if (stage > nest.firstStage) return during(stage - 1, arrives, std::move(figures));
     return figures;
 }
 
