@@ -92,8 +92,7 @@ std::optional<Drawing> fasteningOf(const Prop& prop, const Table& view, const Vi
     const auto dropped = drop ? items.find(drop->item) : items.end();
     if (dropped == items.end()) return std::nullopt;
     const ItemArt& tool = dropped->second;
-    const std::string name =
-        view.text("lock", tool.prop.says("fits") ? tool.prop.attribute("fits") : "socket");
+    const std::string name = view.text("lock", usualFastening(tool));
     if (name == "none") return std::nullopt;
     const Palette colours = palette.with(view);
     if (name == "socket") {
@@ -105,8 +104,7 @@ std::optional<Drawing> fasteningOf(const Prop& prop, const Table& view, const Vi
         return board.transformed(Matrix::fitting(pad.plate, scaledAboutCentre(box, 0.86)));
     }
     const Prop fastening = library.prop(name, colours.with(tool.source), view);
-    const Anchor* anchor = prop.anchor(
-        view.text("on", fastening.attribute("on") == "cover" && prop.anchor("cover") ? "cover" : "lock"));
+    const Anchor* anchor = prop.anchor(view.text("on", fasteningAnchor(fastening, prop)));
     if (!anchor) return std::nullopt;
     return fastening.drawnIn(view.has("box") ? view.rect("box") : anchor->box);
 }

@@ -64,6 +64,14 @@ Drawing emptySockets(const Pad& pad, const std::vector<const ItemArt*>& items, c
     return board;
 }
 
+std::string usualFastening(const ItemArt& item) {
+    return item.prop.says("fits") ? item.prop.attribute("fits") : "socket";
+}
+
+std::string fasteningAnchor(const Prop& fastening, const Prop& bearer) {
+    return fastening.attribute("on") == "cover" && bearer.anchor("cover") ? "cover" : "lock";
+}
+
 Mechanism::Mechanism(const ClipPlan& clip, int stage, Table table, const Prop& bearer, bool opensBearer,
                      const Palette& palette, Workshop& workshop)
     : stage_(clip.stages[stage]),
@@ -81,7 +89,7 @@ Mechanism::Mechanism(const ClipPlan& clip, int stage, Table table, const Prop& b
     }
     if (sockets_) natural_ = sockets_->plate;
     if (fastening_) natural_ = fastening_->body;
-    if (fastening_ && fastening_->attribute("on") == "cover" && bearer.anchor("cover")) anchor_ = "cover";
+    if (fastening_) anchor_ = fasteningAnchor(*fastening_, bearer);
     anchor_ = table_.text("on", anchor_);
 }
 
@@ -90,7 +98,7 @@ void Mechanism::chooseFastening(const Prop& bearer, bool opensBearer) {
     Palette colours = palette_;
     if (const auto* drop = stage_.is<DropRule>(); drop && !bearer.says("wants")) {
         const ItemArt& item = workshop_.items.at(drop->item);
-        usual = item.prop.says("fits") ? item.prop.attribute("fits") : "socket";
+        usual = usualFastening(item);
         colours = colours.with(item.source);  // a silver key finds a silver keyhole
     }
     if (stage_.is<ClickMover>() && !opensBearer && !bearer.says("wants")) usual = "bolt";

@@ -18,6 +18,12 @@ inline constexpr Window openingAfterwards{0.45, 1};
 Drawing emptySockets(const Pad& pad, const std::vector<const ItemArt*>& items, const Palette& palette,
                      Library& library, const Table& table);
 
+// What a dropped item undoes, unless the view's `lock` names another: the fastening it fits, or a socket in
+// its shape.
+std::string usualFastening(const ItemArt& item);
+// The anchor of `bearer` that a fastening goes into: `cover` for one that spans the opening, if there is one.
+std::string fasteningAnchor(const Prop& fastening, const Prop& bearer);
+
 class Mechanism {
 public:
     // `bearer` is the prop it sits on; `opensBearer` says whether this stage is the one that opens it.
