@@ -88,7 +88,7 @@ bool unfoldsWhereItFolds(const Motion& folding, const Motion& other) {
     const Point gap =
         folding.pivot + Point{folding.to.x, folding.to.y} - other.pivot - Point{other.from.x, other.from.y};
     return flat && sameFold && other.stage == folding.stage && isShown(other.to) &&
-           std::hypot(gap.x, gap.y) < 1;
+           std::hypot(gap.x, gap.y) < 2.5;
 }
 
 // A card is wider than high, whatever it lies in.
