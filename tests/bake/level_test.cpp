@@ -478,9 +478,8 @@ TEST(LevelBake, RefusesAPartThatVanishesUnsaidAsItsThingOpens) {
         std::string complaint;
     };
     const std::vector<Case> cases{
-        // Shared props: a door and a casket whose leaf or lid unfolds where it folded, a vent whose screws
-        // are
-        // taken and whose grille falls, a letter drawn out of its envelope.
+        // Shared props: a door and a casket whose leaf or lid unfolds where it folded, a vent whose
+        // screws are taken and whose grille falls, a letter drawn out of its envelope, a pouch.
         {"door", "", ""},
         {"casket", "", ""},
         {"vent", "", ""},

@@ -178,7 +178,7 @@ private:
                 const Pose from = pose(other, "data-from");
                 const Point gap = pointOf(other, "data-pivot") - pivot;
                 return other.attribute("data-from") && isFlat(aboutX ? from.scaleX : from.scaleY) &&
-                       std::hypot(gap.x, gap.y) < 1 &&
+                       std::hypot(gap.x, gap.y) < 2.5 &&
                        other.attribute("data-stage").as_int() == part.attribute("data-stage").as_int();
             });
             if (!hasLeaf) addOpenLeaf(part, aboutX, pivot);

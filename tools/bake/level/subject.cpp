@@ -74,21 +74,25 @@ Rect lidsOver(std::span<const Prop::Part> parts) {
     return lids.closed().extent();
 }
 
-bool isShown(const Pose& pose) {
-    constexpr double least = 0.05;
-    return std::abs(pose.scaleX) >= least && std::abs(pose.scaleY) >= least && pose.alpha >= least;
+constexpr double hardlySeen = 0.05;
+
+bool isFlat(double scale) {
+    return std::abs(scale) < hardlySeen;
 }
 
-// A door's leaf folds shut to its hinge and another unfolds from there, open: the two halves of a swing.
+bool isShown(const Pose& pose) {
+    return !isFlat(pose.scaleX) && !isFlat(pose.scaleY) && pose.alpha >= hardlySeen;
+}
+
+// A door's leaf folds shut to its hinge and another unfolds from there, open: the two halves of a swing. A
+// hinge a unit or two apart is the same hinge.
 bool unfoldsWhereItFolds(const Motion& folding, const Motion& other) {
-    const bool flat = std::abs(folding.to.scaleX) < 0.05 || std::abs(folding.to.scaleY) < 0.05;
-    const bool sameFold = (std::abs(folding.to.scaleX) < 0.05 && std::abs(other.from.scaleX) < 0.05) ||
-                          (std::abs(folding.to.scaleY) < 0.05 && std::abs(other.from.scaleY) < 0.05);
+    const bool sameFold = (isFlat(folding.to.scaleX) && isFlat(other.from.scaleX)) ||
+                          (isFlat(folding.to.scaleY) && isFlat(other.from.scaleY));
     // Where the hinge is once the one has folded, and where the other unfolds from.
     const Point gap =
         folding.pivot + Point{folding.to.x, folding.to.y} - other.pivot - Point{other.from.x, other.from.y};
-    return flat && sameFold && other.stage == folding.stage && isShown(other.to) &&
-           std::hypot(gap.x, gap.y) < 1;
+    return sameFold && other.stage == folding.stage && isShown(other.to) && std::hypot(gap.x, gap.y) < 2.5;
 }
 
 // A card is wider than high, whatever it lies in.
