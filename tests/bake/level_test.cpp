@@ -437,6 +437,10 @@ TEST(LevelBake, RefusesAnUnfairOrIncompleteScene) {
         // The pictures of a view that the rules do not wait for are looked at, whichever way they drew it.
         {clue, "", "zoom3: the answer of zm2_mc can be read here, where the rules do not wait for it", clue},
         {"[350, 280]", "[350, 30]", "zoom3: it lies under the top bar"},
+        // A room's decor is never the very thing that opens in another view.
+        {"shell = \"shell-study\"",
+         "shell = \"shell-study\"\ndecor = [{ prop = \"wall-safe\", at = [640, 420] }]",
+         "main1: wall-safe is the twin of zoom2, which the player works"},
     };
     for (const Case& one : cases) {
         std::string scene(soundScene);

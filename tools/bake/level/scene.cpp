@@ -159,6 +159,7 @@ Scene::Scene(const Table& file, Workshop& workshop) : file_(file), workshop_(wor
         if (view.kind != ViewDef::Kind::examine) addPlace(placeNames_[view.label]);
     }
     const std::vector<Entry> all = entries();
+    refuseTwins(all);
     addLocks(all);
     addGateEmblems(all);
     for (const Entry& entry : all) addSubject(entry);
@@ -259,6 +260,20 @@ void Scene::refuseMarks(const Prop& prop, const Table& table, const std::string&
                                  prop.name + " paints an answer, which only a close-up of its own may show");
 }
 
+// A piece of decor drawn as the very prop of a thing that opens, holds or takes something is tapped in vain.
+// Decor that draws that thing itself, where it stands, as another picture of its room does, is no twin.
+void Scene::refuseTwins(const std::vector<Entry>& entries) const {
+    for (const Decor& decor : decor_) {
+        const std::string prop = decor.table.text("prop");
+        for (const Entry& entry : entries)
+            if (entry.clip && entry.table.text("prop", "") == prop &&
+                !(entry.table.has("at") && entry.table.point("at") == decor.table.point("at")))
+                workshop_.complaints.add(decor.table, decor.place,
+                                         prop + " is the twin of " + entry.view->label +
+                                             ", which the player works: give the decor another prop");
+    }
+}
+
 void Scene::addPlace(const std::string& name) {
     if (places_.contains(name)) return;
     if (!file_.has(name)) file_.fail("the scene has no [" + name + "]");
@@ -274,6 +289,7 @@ void Scene::addPlace(const std::string& name) {
         decor.allowOnly({"prop", "at", "scale", "flip", "turn", "palette", "open", "depth"});
         const Prop prop = workshop_.library.prop(decor.text("prop"), palette.with(decor), decor);
         refuseMarks(prop, decor, name);
+        decor_.push_back({decor, name});
         const Matrix placement = placementOf(decor);
         Thing& thing = place.things.emplace_back(standing(decor, prop, placement));
         thing.figures = {

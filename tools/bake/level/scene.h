@@ -66,12 +66,19 @@ private:
     std::string leadsInto(const ClipPlan& clip) const;
     Drawing vistaOf(const std::string& view, const Rect& window) const;
     void addVistas();
+    void refuseTwins(const std::vector<Entry>& entries) const;
+
+    struct Decor {
+        Table table;
+        std::string place;
+    };
 
     Table file_;
     Workshop& workshop_;
     std::map<std::string, ClipPlan> clips_;
     std::map<std::string, std::string> placeNames_;  // by view
     std::map<std::string, Place> places_;
+    std::vector<Decor> decor_;
 };
 
 }  // namespace zandrel::bake
