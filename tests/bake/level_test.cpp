@@ -388,9 +388,10 @@ TEST(LevelBake, RefusesAnAnswerPaintedIntoWhatHasNoCloseUpOfItsOwn) {
 TEST(LevelBake, ADoorwayShowsTheRoomItLeadsInto) {
     const LevelRules levelRules =
         level(1, {closeUp("zoom1", "main1").opensOnTap().leadsTo("main2"), closeUp("zoom2", "main1").seen(),
-                  closeUp("zoom3", "main2").seen()});
-    const auto sceneWith = [](std::string_view beyond) {
+                  closeUp("zoom3", "main2").seen(), closeUp("zoom4", "main2").opensOnTap().gives(item(1))});
+    const auto sceneWith = [](std::string_view beyond, std::string_view opens, std::string_view decor) {
         return std::string(R"(setting = "manor"
+items = { 1 = "scissors" }
 [main1]
 shell = "shell-study"
 [zoom1]
@@ -401,17 +402,31 @@ prop = "lantern-picture"
 at = [600, 160]
 [main2]
 shell = ")") + std::string(beyond) +
-               R"("
+               "\"\ndecor = [" + std::string(decor) + R"(]
 [zoom3]
 prop = "lantern-picture"
 at = [368, 160]
+[zoom4]
+prop = ")" + std::string(opens) +
+               R"("
+at = [368, 340]
 )";
     };
-    const Description one = baked(levelRules, sceneWith("shell-study"));
-    const Description other = baked(levelRules, sceneWith("shell-study-hearth"));
+    const Description one = baked(levelRules, sceneWith("shell-study", "cupboard", ""));
+    const Description other = baked(levelRules, sceneWith("shell-study-hearth", "cupboard", ""));
     EXPECT_NE(picturesOf(one, "zoom1"), picturesOf(other, "zoom1"));
     EXPECT_NE(picturesOf(one, "main1"), picturesOf(other, "main1"));
     EXPECT_EQ(picturesOf(one, "zoom2"), picturesOf(other, "zoom2"));
+
+    // Furniture that never changes is seen through the doorway; what is opened there, as the player left
+    // it or as it first looked, is not, since the doorway shows the same picture all the while.
+    const Description furnished =
+        baked(levelRules, sceneWith("shell-study", "cupboard", R"({ prop = "bookcase", at = [368, 350] })"));
+    EXPECT_NE(picturesOf(one, "zoom1"), picturesOf(furnished, "zoom1"));
+    const Description otherBox = baked(levelRules, sceneWith("shell-study", "chest", ""));
+    EXPECT_NE(picturesOf(one, "zoom4"), picturesOf(otherBox, "zoom4"));
+    EXPECT_EQ(picturesOf(one, "zoom1"), picturesOf(otherBox, "zoom1"));
+    EXPECT_EQ(picturesOf(one, "main1"), picturesOf(otherBox, "main1"));
 }
 
 TEST(LevelBake, RefusesAnUnfairOrIncompleteScene) {

@@ -184,8 +184,23 @@ std::string Scene::leadsInto(const ClipPlan& clip) const {
     return label;
 }
 
-// A doorway shows the place it leads into, as that place first looks: its middle, from floor to ceiling,
-// a little dimmed by the distance.
+// Whether the clip's last frame ends the level.
+bool Scene::endsLevel(const ClipPlan& clip) const {
+    bool ends = false;
+    for (const PuzzleClip& rules : workshop_.rules.clips) {
+        if (rules.name != clip.name) continue;
+        for (const FrameScript& script : rules.scripts)
+            if (script.frame == lastFrame)
+                forEachStep(script.steps,
+                            [&](const Step& step) { ends |= std::holds_alternative<EndGame>(step.action); });
+    }
+    return ends;
+}
+
+// A doorway shows the middle of the place it leads into, from floor to ceiling, a little dimmed by the
+// distance. It is painted once, but stays in view while that place is played through, so it shows only
+// what looks the same all the while: the shell and the things without a clip, and a way out that waits
+// for one thing only, since it opens as the level ends. Not a box still shut that the player has opened.
 Drawing Scene::vistaOf(const std::string& view, const Rect& window) const {
     const ViewDef* target = findView(workshop_.rules, view);
     if (!target || target->kind == ViewDef::Kind::examine || target->kind == ViewDef::Kind::special ||
@@ -200,7 +215,9 @@ Drawing Scene::vistaOf(const std::string& view, const Rect& window) const {
     constexpr double floorToCeiling = 430;
     const double width = std::min(floorToCeiling * window.width / window.height, plan::scene.width);
     const Rect seen = Rect::around(middle, width, width * window.height / window.width);
-    Drawing all = stillOf(place);
+    Drawing all = stillOf(place, [&](const Thing& thing) {
+        return !thing.clip || (thing.clip->stages.size() == 1 && endsLevel(*thing.clip));
+    });
     all.add(flatBox(plan::scene.grown(40), 0, "#0c0806", 0.22));
     return all.transformed(Matrix::stretching(seen, window)).clipped(window);
 }

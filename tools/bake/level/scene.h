@@ -64,6 +64,7 @@ private:
     void addGateEmblems(const std::vector<Entry>& entries);
     void addSubject(const Entry& entry);
     std::string leadsInto(const ClipPlan& clip) const;
+    bool endsLevel(const ClipPlan& clip) const;
     Drawing vistaOf(const std::string& view, const Rect& window) const;
     void addVistas();
 
