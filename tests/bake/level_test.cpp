@@ -488,6 +488,57 @@ TEST(LevelBake, RefusesWhatOpensOrMovesWhereTheWayOutCoversIt) {
     EXPECT_NO_THROW(baked(oneTap, low, props));
 }
 
+// A box whose lid opens on a drop, with the outline of a grip drawn beside it, where the grip goes.
+constexpr std::string_view gripBox =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-60 -40 120 80" data-stands="wall">
+<rect x="-30" y="-30" width="60" height="60" class="wood" fill="#7a4526"/>
+<g data-to="sx=0" data-pivot="-25 0"><rect x="-25" y="-25" width="50" height="50" class="wood" fill="#6a3a20"/></g>
+<path d="M38 -20h14v40h-14z" fill="none" stroke="#f4e6c0" stroke-dasharray="3 2"/>
+<rect data-anchor="grip" x="36" y="-22" width="18" height="44" fill="none"/>
+<rect data-anchor="body" x="-58" y="-38" width="116" height="76" fill="none"/>
+</svg>)";
+
+// The box stands in the middle of the room and the camera enlarges it four times, so the grip's outline
+// lies about (548, 240) on the stage, to the right of the lid.
+TEST(LevelBake, ADropCountsOnThePlaceThatThePictureShowsForIt) {
+    const LevelRules levelRules = level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(1)),
+                                            closeUp("zoom2", "main1").opensOnDrop(item(1)).gives(item(2))});
+    struct Case {
+        std::string stage;
+        std::string camera = "[368, 240, 184]";
+        std::string complaint = "";
+    };
+    const std::vector<Case> cases{
+        {"lock = \"none\"\non = \"grip\""},  // the prop draws the outline itself
+        {"on = \"grip\""},                   // a socket in the shape of the stud
+        {"lock = \"none\"\non = \"grip\"", "[290, 240, 184]",
+         "zoom2: the place that \"grip-box\" shows for the drop of stage 1 runs off what takes the drop"},
+        {"on = \"grip\"", "[290, 240, 184]", "runs off what takes the drop"},
+    };
+    for (const Case& one : cases) {
+        const std::string scene =
+            "setting = \"manor\"\nitems = { 1 = \"stud-oval\", 2 = \"scissors\" }\n"
+            "[main1]\nshell = \"shell-study\"\n[zoom1]\nprop = \"wall-safe\"\nat = [160, 160]\n"
+            "[zoom2]\nprop = \"grip-box\"\nat = [368, 240]\n"
+            "camera = " +
+            one.camera + "\n" + one.stage + "\n";
+        const std::map<std::string, std::string> props{{"grip-box", std::string(gripBox)}};
+        if (!one.complaint.empty()) {
+            EXPECT_THAT([&] { baked(levelRules, scene, props); },
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr(one.complaint)))
+                << one.stage;
+            continue;
+        }
+        const Description description = baked(levelRules, scene, props);
+        const std::optional<Placement> box = elementOf(description, "zoom2", "zm2_mc");
+        ASSERT_TRUE(box) << one.stage;
+        const std::optional<Rect>& area = clipOf(description, box->symbol)->area;
+        ASSERT_TRUE(area) << one.stage;
+        EXPECT_TRUE(area->contains(Point{548, 240})) << one.stage;  // the outline
+        EXPECT_TRUE(area->contains(Point{368, 240})) << one.stage;  // and the lid
+    }
+}
+
 TEST(LevelBake, StagesRunFromOneScriptFrameToTheNext) {
     const LevelRules levelRules = level(
         1,

@@ -32,6 +32,7 @@ public:
 
     bool shows() const { return fastening_ || sockets_ || lock_; }
     bool takesTimeToUndo() const { return fastening_ || stage_.is<DropRule>(); }
+    bool takesDrops() const { return stage_.is<DropRule>() || stage_.is<MultiDropRule>(); }
     const std::string& anchor() const { return anchor_; }
     const Table& table() const { return table_; }
     // Sockets whose items stay where they are set, for the rest of the clip.

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "tools/bake/kit/grid.h"
+#include "tools/bake/stage_plan.h"
 
 namespace zandrel::bake {
 namespace {
@@ -155,10 +156,12 @@ void Subject::addNests(const std::vector<Table>& tables, const Prop& prop, const
                          "ring",    "places", "emblem",  "clue"});
         if (stage == 0) {
             nests_.push_back({table, withUsualAnchors(prop), palette, place});
+            nests_.back().ownLock = prop.anchor("lock") != nullptr;
         } else if (table.has("prop")) {
             const Palette colours = palette.with(table);
             const Prop inner = workshop_.library.prop(table.text("prop"), colours, table);
             nests_.push_back({table, withUsualAnchors(inner), colours, {}, stage});
+            nests_.back().ownLock = inner.anchor("lock") != nullptr;
             openingIsSet = false;
         } else if (table.has("clue")) {
             table.fail("clue", "a clue goes beside the `prop` that carries it");
@@ -290,6 +293,7 @@ std::vector<Demand> Subject::demands() const {
 void Subject::settle(const Matrix& camera, const Rect& safe) {
     for (Mechanism& mechanism : mechanisms_) mechanism.suit(camera.a);
     for (Nest& nest : nests_) {
+        refuseDropsBeside(nest, camera);
         arrangeShelf(nest, camera.a, camera.inverse()(safe));
         for (const Clue& clue : nest.clues) {
             if (clue.echo) continue;
@@ -298,6 +302,41 @@ void Subject::settle(const Matrix& camera, const Rect& safe) {
             if (!safe.grown(12).contains(camera(clue.box)))
                 workshop_.complaints.add(nest.table, view_, "the clue runs under a panel or off the stage");
         }
+    }
+}
+
+// Where a stage's item goes, as the view shows it while the stage waits: its sockets or fastening, or the
+// outline that the prop paints itself on an anchor of its own, or on the one the stage names. A part that
+// moved at an earlier stage has carried it along. Empty where the prop shows no such place.
+Rect Subject::dropPlace(const Nest& nest, int stage) const {
+    const Mechanism& mechanism = mechanisms_[stage];
+    if (!mechanism.takesDrops()) return {};
+    const Table& table = mechanism.table();
+    const bool named = mechanism.shows() || table.has("box") || table.has("on") ||
+                       (mechanism.anchor() == "lock" && nest.ownLock);
+    if (!named) return {};
+    const Rect place = mechanism.box();
+    const std::optional<int> moves = stageMoving(nest, mechanism.anchor());
+    if (table.has("box") || !moves || *moves >= stage) return place;
+    for (const Prop::Part& part : nest.prop.parts)
+        for (const auto& layer : part.layers)
+            if (const auto* own = std::get_if<Anchor>(&layer); own && own->name == mechanism.anchor()) {
+                const Motion moved = part.motion->under(nest.place);
+                return moved.to.matrix(moved.pivot)(place);
+            }
+    return place;
+}
+
+// What takes a drop ends at the edge of the stage, so a socket, keyhole or outline that runs off it would
+// refuse the very drop it shows there.
+void Subject::refuseDropsBeside(const Nest& nest, const Matrix& camera) const {
+    for (int stage = nest.firstStage; clip_ && stage <= nest.lastStage; ++stage) {
+        const Rect place = dropPlace(nest, stage);
+        if (!place.empty() && !plan::scene.grown(-8).contains(camera(place)))
+            workshop_.complaints.add(mechanisms_[stage].table(), view_,
+                                     "the place that \"" + nest.prop.name +
+                                         "\" shows for the drop of stage " + std::to_string(stage + 1) +
+                                         " runs off what takes the drop");
     }
 }
 
@@ -349,6 +388,10 @@ Rect Subject::area() const {
     }
     for (const Mechanism& mechanism : mechanisms_)
         if (mechanism.shows()) area = area.united(mechanism.box());
+    // A drop counts on the place the picture shows for it, such as an outline beside the lid.
+    for (const Nest& nest : nests_)
+        for (int stage = nest.firstStage; clip_ && stage <= nest.lastStage; ++stage)
+            area = area.united(dropPlace(nest, stage));
     return area;
 }
 

@@ -62,7 +62,8 @@ private:
         Rect shelf;  // the part of its inside that is left for cards and rewards
         std::vector<Clue> clues;
         std::vector<Reward> rewards;
-        int answer = 0;  // what the prop itself paints of an answer, as Answers numbers it
+        int answer = 0;        // what the prop itself paints of an answer, as Answers numbers it
+        bool ownLock = false;  // the prop names where its lock goes; else the middle of its body serves
     };
 
     void addNests(const std::vector<Table>& tables, const Prop& prop, const Matrix& place,
@@ -77,6 +78,8 @@ private:
 
     static bool outgrowsInside(const Nest& nest);
     static std::optional<int> stageMoving(const Nest& nest, const std::string& anchor);
+    Rect dropPlace(const Nest& nest, int stage) const;
+    void refuseDropsBeside(const Nest& nest, const Matrix& camera) const;
     Figures figuresOf(std::size_t index) const;
     // Badges go apart, to be painted over all of the prop that they ride on.
     Figures onAnchor(std::size_t index, const std::string& anchor, Window reveal, Figures& badges) const;
