@@ -537,6 +537,30 @@ TEST(LevelBake, ADropCountsOnThePlaceThatThePictureShowsForIt) {
         EXPECT_TRUE(area->contains(Point{548, 240})) << one.stage;  // the outline
         EXPECT_TRUE(area->contains(Point{368, 240})) << one.stage;  // and the lid
     }
+
+    // A slide that the first tap pushes off the lid carries the grip's outline to about (480, 240), where
+    // it waits for the second stage's drop.
+    std::string sliding(gripBox);
+    sliding.replace(
+        sliding.find("<rect data-anchor=\"grip\""), std::string_view("<rect data-anchor=\"grip\"").size(),
+        "<g data-to=\"x=40\" data-stage=\"1\"><rect x=\"-20\" y=\"-8\" width=\"16\" height=\"16\" "
+        "class=\"metal\" fill=\"#c8a040\"/>\n<rect data-anchor=\"slide\" x=\"-20\" y=\"-8\" width=\"16\" "
+        "height=\"16\" fill=\"none\"/></g>\n<rect data-anchor=\"grip\"");
+    const LevelRules twoStages =
+        level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(1)),
+                  closeUp("zoom2", "main1").opensOnTap().then(5).opensOnDrop(item(1)).gives(item(2))});
+    const Description slid = baked(
+        twoStages,
+        "setting = \"manor\"\nitems = { 1 = \"stud-oval\", 2 = \"scissors\" }\n[main1]\nshell = "
+        "\"shell-study\"\n"
+        "[zoom1]\nprop = \"wall-safe\"\nat = [160, 160]\n[zoom2]\nprop = \"grip-box\"\nat = [368, 240]\n"
+        "camera = [368, 240, 184]\nlock = \"none\"\nthen = { lock = \"none\", on = \"slide\" }\n",
+        {{"grip-box", sliding}});
+    const std::optional<Placement> box = elementOf(slid, "zoom2", "zm2_mc");
+    ASSERT_TRUE(box);
+    const std::optional<Rect>& area = clipOf(slid, box->symbol)->area;
+    ASSERT_TRUE(area);
+    EXPECT_TRUE(area->contains(Point{480, 240}));
 }
 
 TEST(LevelBake, StagesRunFromOneScriptFrameToTheNext) {
