@@ -1,6 +1,7 @@
 #include "tools/bake/level/items.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -124,7 +125,24 @@ Drawing ItemArt::drawnIn(const Rect& box) const {
 
 Drawing ItemArt::icon() const {
     const Drawing drawing = drawnIn(plan::itemBox);
-    return drawing.transformed(Matrix::fitting(inkBounds(drawing), plan::slotWindow));
+    Drawing icon = drawing.transformed(Matrix::fitting(inkBounds(drawing), plan::slotWindow));
+    if (!opens) return icon;
+    // In the corner of the slot that the item leaves freest, so that it hides nothing of the item's own
+    // seam, clasp or tag; low on the left where that is as free as any.
+    const Rect window = plan::slotWindow;
+    const double size = plan::opensSignSize;
+    const std::array corners{Rect{window.x, window.bottom() - size, size, size},
+                             Rect{window.right() - size, window.bottom() - size, size, size},
+                             Rect{window.x, window.y, size, size},
+                             Rect{window.right() - size, window.y, size, size}};
+    const Rect* freest = nullptr;
+    int least = 0;
+    for (const Rect& corner : corners) {
+        int inked = 0;
+        forEachInked(icon, corner, [&](Point) { ++inked; });
+        if (!freest || inked < least * 0.9) freest = &corner, least = inked;
+    }
+    return icon.add(opens->drawnIn(*freest));
 }
 
 Drawing ItemArt::tie(const Matrix& item, const Matrix& tag, double width) const {
@@ -158,6 +176,7 @@ std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, co
     for (const ExamineItem& examined : rules.examineItems) {
         const auto item = items.find(examined.item);
         if (item == items.end() || !scene.has(examined.view)) continue;
+        item->second.opens = library.prop("opens-sign", Palette{}, entries);
         const Table view = scene.table(examined.view);
         const Prop opened = library.prop(view.text("prop"), palette.with(view), view);
         if (opened.name == item->second.prop.name || opened.says("alone")) continue;
