@@ -640,5 +640,48 @@ then = { )") + std::string(tap) + "box = [16, -12, 14, 24] }\n");
     EXPECT_EQ(arriving("lock = \"bolt\", "), arriving("") + 1);
 }
 
+// A handle and the blade that goes into it read as the halves of one screwdriver: a level that hands out both
+// must join them, by an examine view of one that opens on the drop of the other. Whole pieces need no
+// joining.
+TEST(LevelBake, RefusesTheHalvesOfOneThingThatTheRulesNeverJoin) {
+    struct Case {
+        std::string handle, blade;
+        bool joined;
+        bool refused;
+    };
+    const std::vector<Case> cases{
+        {"screwdriver-handle", "screwdriver-blade", false, true},
+        {"screwdriver-handle", "screwdriver-blade", true, false},
+        {"screwdriver-grip", "screwdriver-shank", false, false},
+        {"screwdriver-handle", "screwdriver-shank", false, false},
+    };
+    for (const Case& one : cases) {
+        const LevelRules levelRules =
+            level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(5)).gives(item(6), puzzle(5)),
+                      one.joined ? examine("iner1", item(5)).opensOnDrop(item(6)).gives(item(14))
+                                 : examine("iner1", item(5)).opensOnTap()});
+        const std::string scene = R"(setting = "manor"
+[items]
+5 = ")" + one.handle + R"("
+6 = ")" + one.blade + R"("
+14 = "screwdriver"
+[main1]
+shell = "shell-study"
+[zoom1]
+prop = "side-table"
+at = [368, 400]
+[iner1]
+prop = "screwdriver-kit"
+)";
+        const auto bake = [&] { baked(levelRules, scene); };
+        if (one.refused)
+            EXPECT_THAT(bake, testing::ThrowsMessage<std::runtime_error>(
+                                  HasSubstr("items 5 and 6 are drawn as the halves of one thing")))
+                << one.handle << " " << one.blade;
+        else
+            EXPECT_NO_THROW(bake()) << one.handle << " " << one.blade << " " << one.joined;
+    }
+}
+
 }  // namespace
 }  // namespace zandrel::bake
