@@ -364,11 +364,14 @@ void Scene::addSubject(const Entry& entry) {
         placement = placementOf(entry.table);
     }
     // The string lies over the tag or case, where it goes through, and stays as that opens.
+    std::vector<std::pair<int, Drawing>> strings;
     for (const ExamineItem& examined : workshop_.rules.examineItems) {
         const ItemArt& item = workshop_.items.at(examined.item);
         if (examined.view != view.label || !item.attached) continue;
         const Matrix itemPlace = placement.inverse() * Matrix::fitting(item.prop.body, examinedItem);
-        prop.parts.push_back({std::nullopt, {item.tie(itemPlace, {}, examinedCord / placement.a)}});
+        const Drawing string = item.tie(itemPlace, {}, examinedCord / placement.a);
+        prop.parts.push_back({std::nullopt, {string}});
+        strings.emplace_back(examined.item, string.transformed(placement));
     }
     std::vector<Thing>& things = places_.at(placeNames_.at(view.label)).things;
     const auto sibling = std::ranges::find(things, &view, &Thing::view);
@@ -383,6 +386,8 @@ void Scene::addSubject(const Entry& entry) {
     const Rect safe = safeArea(hasBadge(entry.clip));
     thing.camera = sibling == things.end() ? cameraFor(view, entry.table, subject, safe) : sibling->camera;
     subject.settle(thing.camera, safe);
+    for (const auto& [item, string] : strings)
+        subject.keepsOff("the string to item " + std::to_string(item), string);
     checkTargets(view, entry.table, subject, thing.camera, workshop_.complaints);
     thing.view = &view;
     thing.clip = entry.clip;
