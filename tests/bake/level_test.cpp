@@ -437,6 +437,10 @@ TEST(LevelBake, RefusesAnUnfairOrIncompleteScene) {
         // The pictures of a view that the rules do not wait for are looked at, whichever way they drew it.
         {clue, "", "zoom3: the answer of zm2_mc can be read here, where the rules do not wait for it", clue},
         {"[350, 280]", "[350, 30]", "zoom3: it lies under the top bar"},
+        // Decor in front of a close-up's thing is as large there: a fern before the buttons hides them.
+        {"shell = \"shell-study\"\n",
+         "shell = \"shell-study\"\ndecor = [ { prop = \"fern\", at = [500, 330], scale = 2.2 } ]\n",
+         "zoom2: \"fern\" stands in front of the lock's buttons"},
     };
     for (const Case& one : cases) {
         std::string scene(soundScene);

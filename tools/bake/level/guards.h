@@ -19,6 +19,9 @@ class Guards {
 public:
     void add(std::string what, Drawing shape) { guarded_.push_back({std::move(what), std::move(shape)}); }
     void add(std::string what, const Rect& box);
+    void add(const Guards& more) {
+        guarded_.insert(guarded_.end(), more.guarded_.begin(), more.guarded_.end());
+    }
 
     // What `cover`, on the stage, lies over by more than a touch at an edge, if anything.
     std::optional<std::string> coveredBy(const Drawing& cover) const;

@@ -167,7 +167,27 @@ Scene::Scene(const Table& file, Workshop& workshop) : file_(file), workshop_(wor
         sortBackToFront(place.things);
         for (const Thing& thing : place.things) place.light.add(thing.light);
     }
+    refuseDecorInFront();
     addVistas();
+}
+
+// A vase or a chair in front of a close-up's thing is seen in that close-up too, as large: it must not
+// stand before the dials, the clue or the reward there.
+void Scene::refuseDecorInFront() const {
+    for (const auto& [name, place] : places_)
+        for (auto thing = place.things.begin(); thing != place.things.end(); ++thing) {
+            if (!thing->view) continue;
+            for (auto front = thing + 1; front != place.things.end(); ++front) {
+                if (front->view) continue;
+                Drawing drawing;
+                for (const Figure& figure : front->figures)
+                    if (const auto* paint = std::get_if<Drawing>(&figure.body)) drawing.add(*paint);
+                if (const auto covered = thing->shown.coveredBy(drawing.transformed(thing->camera)))
+                    workshop_.complaints.add(
+                        front->table, thing->view->label,
+                        "\"" + front->table.text("prop") + "\" stands in front of " + *covered);
+            }
+        }
 }
 
 // The view that a clip's last frame leads into, if any.
@@ -394,6 +414,7 @@ void Scene::addSubject(const Entry& entry) {
     thing.area = subject.area();
     thing.figures = subject.figures();
     thing.looseItems = subject.looseItems();
+    thing.shown = subject.shown();
     things.push_back(std::move(thing));
 }
 

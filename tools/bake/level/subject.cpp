@@ -376,8 +376,14 @@ std::optional<Matrix> Subject::openedMove(const Nest& nest, const std::string& a
     return Matrix{};
 }
 
+Guards Subject::shown() const {
+    Guards all = guarded(false);
+    all.add(guarded(true));
+    return all;
+}
+
 void Subject::keepsOff(const std::string& cover, const Drawing& drawing) const {
-    if (const auto covered = guarded(true).coveredBy(drawing.transformed(camera_)))
+    if (const auto covered = shown().coveredBy(drawing.transformed(camera_)))
         workshop_.complaints.add(nests_.front().table, view_, cover + " lies over " + *covered);
 }
 

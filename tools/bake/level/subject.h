@@ -35,6 +35,8 @@ public:
     Figures looseItems() const;
     Rect area() const;  // where a tap or a drop counts
     std::vector<Target> targets() const;
+    // What the settled view gives or tells, on the stage, while locked and once open.
+    Guards shown() const;
     // Complains if `cover`, painted over the settled view, lies over what the view gives or tells.
     void keepsOff(const std::string& cover, const Drawing& drawing) const;
 
