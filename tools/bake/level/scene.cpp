@@ -171,14 +171,14 @@ Scene::Scene(const Table& file, Workshop& workshop) : file_(file), workshop_(wor
     addVistas();
 }
 
-// A vase or a chair in front of a close-up's thing is seen in that close-up too, as large: it must not
-// stand before the dials, the clue or the reward there.
+// A vase, a chair or another close-up's thing in front of a close-up's thing is seen in that close-up too,
+// as large: it must not stand before the dials, sockets, clue or reward there.
 void Scene::refuseDecorInFront() const {
     for (const auto& [name, place] : places_)
         for (auto thing = place.things.begin(); thing != place.things.end(); ++thing) {
             if (!thing->view) continue;
             for (auto front = thing + 1; front != place.things.end(); ++front) {
-                if (front->view) continue;
+                if (front->view == thing->view) continue;  // a second clip of the same thing
                 Drawing drawing;
                 for (const Figure& figure : front->figures)
                     if (const auto* paint = std::get_if<Drawing>(&figure.body)) drawing.add(*paint);
