@@ -17,9 +17,8 @@ constexpr double smallestSign = 24;
 constexpr double cardSign = 42;
 constexpr double comfortableSign = 48;
 constexpr Rect largestCard{0, 0, 440, 290};
-constexpr double faintMarks = 0.03;
-constexpr double badgeRoom =
-    4;  // kept free round a badge  // the opacity of a clue's marks where they are not to be read
+constexpr double faintMarks = 0.03;  // the opacity of a clue's marks where they are not to be read
+constexpr double badgeRoom = 4;      // kept free round a badge
 
 constexpr Motion fadeIn{.from = {.alpha = 0}};
 constexpr Motion fadeOut{.to = {.alpha = 0}};
@@ -331,8 +330,8 @@ Guards Subject::guarded(bool opened, const Mechanism* own) const {
     return guards;
 }
 
-// A badge is read with its lock, but what the lock gives, what its clue tells and the controls of its
-// view come first: above the emblem it would lie over a reward in the opening just above a lock.
+// A badge is read with its lock, but what the view gives and tells comes first: above its emblem it would
+// lie over a reward in an opening just above the lock, so it then stands beside the emblem.
 void Subject::placeBadges() {
     for (const Nest& nest : nests_)
         for (int stage = nest.firstStage; clip_ && stage <= nest.lastStage; ++stage) {
