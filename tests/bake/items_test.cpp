@@ -53,17 +53,18 @@ TEST_F(ItemTie, TheStringTakesAKeyByItsBowAndGoesThroughTheTagsHole) {
     EXPECT_FALSE(paintsAt(string, tagPlace(key)(key.attached->body.centre())));
 }
 
-// A case that has no hole gets a ring high on its left edge, clear of what it shows in its middle once open
-// (a keyboard), and the string ends in it; at the
-// item it takes hold of what the item paints, not of the empty corner of its box.
-TEST_F(ItemTie, ACaseWithoutAHoleHangsFromARingOnItsLeftEdge) {
-    const ItemArt wing = tagged("symbol-wing", "case");
+// A pouch has no hole: it gets a ring on its left edge, clear of what it shows in its mouth once open (a
+// reward there), and the string ends in it; at the item it takes hold of what the item paints, not of the
+// empty corner of its box.
+TEST_F(ItemTie, APouchWithoutAHoleHangsFromARingOnItsLeftEdgeClearOfItsMouth) {
+    const ItemArt wing = tagged("symbol-wing", "pouch");
     ASSERT_FALSE(wing.attached->anchor("tie"));
     const Drawing string = wing.tie(itemPlace, tagPlace(wing), 6);
     const Rect body = tagPlace(wing)(wing.attached->body);
-    EXPECT_TRUE(paintsIn(string, Rect::around({body.x, body.y + body.height * 0.3}, 24, 12)));
+    EXPECT_LT(inkBounds(string).right(), body.x + body.width * 0.35);
+    EXPECT_GT(inkBounds(string).right(), body.x);
+    EXPECT_FALSE(paintsIn(string, tagPlace(wing)(wing.attached->anchor("inside")->box)));
     EXPECT_FALSE(paintsAt(string, body.centre()));
-    EXPECT_FALSE(paintsIn(string, Rect::around({body.x, body.bottom()}, 20, 20)));
     const Drawing item = wing.prop.closed().transformed(itemPlace);
     const Rect ink = inkBounds(item);
     const Bitmap itemPixels = render(item, ink, 1);

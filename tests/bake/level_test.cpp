@@ -452,6 +452,10 @@ TEST(LevelBake, RefusesAnUnfairOrIncompleteScene) {
         // The pictures of a view that the rules do not wait for are looked at, whichever way they drew it.
         {clue, "", "zoom3: the answer of zm2_mc can be read here, where the rules do not wait for it", clue},
         {"[350, 280]", "[350, 30]", "zoom3: it lies under the top bar"},
+        // Decor in front of a close-up's thing is as large there: a fern before the buttons hides them.
+        {"shell = \"shell-study\"\n",
+         "shell = \"shell-study\"\ndecor = [ { prop = \"fern\", at = [500, 330], scale = 2.2 } ]\n",
+         "zoom2: \"fern\" stands in front of the lock's buttons"},
     };
     for (const Case& one : cases) {
         std::string scene(soundScene);
@@ -596,6 +600,115 @@ at = [500, 160]
                     HasSubstr("zoom2: this stage would cover what is set in the socket before it")));
     EXPECT_NO_THROW(baked(levelRules, scene + "box = [-29, -15, 26, 29]\nthen = { lock = \"bolt\", box = [4, "
                                               "-15, 25, 29] }\n"));
+}
+
+// A label tied to its key, with its hole at `tieX`, a clue on its left and a lock on its right.
+std::string label(int tieX) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-64 -44 128 88" data-stands="wall">
+<rect x="-60" y="-40" width="120" height="80" rx="6" class="paper" fill="#f1e5c8"/>
+<rect data-anchor="tie" x=")" +
+           std::to_string(tieX - 2) + R"(" y="-2" width="4" height="4" fill="none"/>
+<rect data-anchor="clue" x="-50" y="-30" width="48" height="60" fill="none"/>
+<rect data-anchor="lock" x="4" y="-20" width="50" height="40" fill="none"/>
+<rect data-anchor="body" x="-62" y="-42" width="124" height="84" fill="none"/>
+</svg>)";
+}
+
+// A coffer whose lock lies on its front, `insideY` to `insideY + insideHeight` the opening that it gives
+// into.
+std::string coffer(int insideY, int insideHeight) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-84 -64 168 128" data-stands="wall">
+<rect x="-80" y="-60" width="160" height="120" rx="6" class="wood" fill="#7a4526"/>
+<rect data-anchor="lock" x="-40" y="4" width="80" height="40" fill="none"/>
+<rect data-anchor="inside" x="-70" y=")" +
+           std::to_string(insideY) + R"(" width="140" height=")" + std::to_string(insideHeight) +
+           R"(" fill="none"/>
+<rect data-anchor="body" x="-82" y="-62" width="164" height="124" fill="none"/>
+</svg>)";
+}
+
+// A badge, a lamp or a string keeps off what its view gives or tells: a badge that would lie over a reward
+// above its lock moves beside its emblem, and where no place is left, or a string's knot lies on a clue's
+// marks or a lock's dials, the bake refuses.
+TEST(LevelBake, RefusesABadgeOrAStringOverWhatItsViewGivesOrTells) {
+    const std::string scene = R"(setting = "manor"
+items = { 1 = "key-square", 2 = "stud-oval" }
+[main1]
+shell = "shell-study"
+[zoom3]
+prop = "side-table"
+at = [368, 400]
+[iner1]
+prop = "label"
+)";
+    const std::string zoom1 = "[zoom1]\nprop = \"coffer\"\nat = [200, 200]\ndials = \"charms\"\n";
+    // The label carries the coffer's clue, or a lock of its own whose clue it always shows.
+    const LevelRules labelTells =
+        level(1, {closeUp("zoom3", "main1").opensOnTap().gives(item(1)), examine("iner1", item(1)).seen(),
+                  closeUp("zoom1", "main1").dialLock({1, 2}, puzzlein(1)).gives(item(2))});
+    const LevelRules labelLocks =
+        level(1, {closeUp("zoom3", "main1").opensOnTap().gives(item(1)),
+                  examine("iner1", item(1)).dialLock({1, 2}, puzzlein(1)).gives(item(2))});
+    struct Case {
+        const LevelRules* rules;
+        int tieX, insideY, insideHeight;
+        std::string complaint;  // empty: baked as it is
+        std::string extra = "clue = { for = \"zm1_mc\" }\n";
+    };
+    const std::vector<Case> cases{
+        {&labelTells, -56, -56, 52, ""},
+        {&labelTells, -26, -56, 52, "iner1: the string to item 1 lies over the clue's marks"},
+        {&labelLocks, -56, -56, 52, "", "dials = \"charms\"\nclue = { for = \"in1_mc\", always = true }\n"},
+        {&labelLocks, 29, -56, 52, "iner1: the string to item 1 lies over the lock's dials",
+         "dials = \"charms\"\nclue = { for = \"in1_mc\", always = true }\n"},
+        // The reward fills an opening round the lock: no place beside its emblem is clear of it.
+        {&labelTells, -56, -58, 116, "zoom1: the lock's badge lies over item 2"},
+    };
+    for (const Case& one : cases) {
+        const std::map<std::string, std::string> props{{"label", label(one.tieX)},
+                                                       {"coffer", coffer(one.insideY, one.insideHeight)}};
+        const std::string tail = one.rules == &labelTells ? zoom1 : "";
+        const auto bake = [&] { baked(*one.rules, scene + one.extra + tail, props); };
+        if (one.complaint.empty())
+            EXPECT_NO_THROW(bake()) << one.tieX;
+        else
+            EXPECT_THAT(bake, testing::ThrowsMessage<std::runtime_error>(HasSubstr(one.complaint)))
+                << one.complaint;
+    }
+}
+
+// Where the opening just above a lock holds its reward, the badge stands beside the lock's emblem, level
+// with it and clear of the dials, and not over the reward.
+TEST(LevelBake, ABadgeStandsBesideItsEmblemWhereAboveItWouldHideTheReward) {
+    const LevelRules levelRules =
+        level(1, {closeUp("zoom2", "main1").seen(),
+                  closeUp("zoom1", "main1").dialLock({1, 2}, puzzle(2)).gives(item(1))});
+    const std::string scene = R"(setting = "manor"
+items = { 1 = "scissors" }
+[main1]
+shell = "shell-study"
+[zoom2]
+prop = "lantern-picture"
+at = [560, 160]
+clue = { for = "zm1_mc" }
+[zoom1]
+prop = "coffer"
+at = [250, 240]
+dials = "charms"
+)";
+    const auto badgeAndReward = [&](int insideY, int insideHeight) {
+        const Description description = baked(levelRules, scene, {{"coffer", coffer(insideY, insideHeight)}});
+        const std::map<std::string, Point> zoom1 = placesOf(description, "zoom1");
+        return std::pair{zoom1.at("zm1_mc.lock1"), zoom1.at("zm1_mc.q1")};
+    };
+    // With nothing above the lock, the badge stands above the middle of the dials.
+    const auto [aboveClear, firstDialClear] = badgeAndReward(-56, 20);
+    // With the reward just above it, it moves to the emblem's side, still above the dials.
+    const auto [aside, firstDial] = badgeAndReward(-56, 58);
+    EXPECT_GT(aboveClear.x, firstDialClear.x);
+    EXPECT_LT(aside.y, firstDial.y);
+    EXPECT_GT(std::abs(aside.x - aboveClear.x), 20);
+    EXPECT_GT(aside.y, aboveClear.y);
 }
 
 // How opaque a placement is on a frame of its clip: its pose until the first keyframe, then the last

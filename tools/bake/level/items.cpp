@@ -46,17 +46,32 @@ Point gripOn(const Prop& item, Point towards) {
     return nearest;
 }
 
-// A tag or case without a hole of its own has a ring through its left edge, high up.
-Point ringOn(const Prop& tag) {
-    // High on the edge, clear of what the case shows in its middle once it opens (a keyboard, dials).
-    const double height = tag.body.y + tag.body.height * 0.3;
-    Point edge = {tag.body.x, height};
-    double leftmost = INFINITY;
-    forEachInked(tag.closed(), tag.body, [&](Point point) {
-        if (std::abs(point.y - height) < tag.body.height * 0.02 && point.x < leftmost)
-            leftmost = point.x, edge = point;
-    });
-    return edge;
+// A tag or case without a hole of its own has a ring of `radius` through its left edge, high up, and clear
+// of what it shows once open (a clue's signs, dials, what lies in it), at the first height where that is so.
+Point ringOn(const Prop& tag, double radius) {
+    std::vector<Rect> shown;
+    for (const Prop::Part& part : tag.parts)
+        for (const auto& layer : part.layers)
+            if (const auto* anchor = std::get_if<Anchor>(&layer);
+                anchor && (anchor->name == "clue" || anchor->name == "lock" || anchor->name == "inside" ||
+                           anchor->name.starts_with("spot")))
+                shown.push_back(anchor->box);
+    const auto edgeAt = [&](double share) {
+        const double height = tag.body.y + tag.body.height * share;
+        Point edge = {tag.body.x, height};
+        double leftmost = INFINITY;
+        forEachInked(tag.closed(), tag.body, [&](Point point) {
+            if (std::abs(point.y - height) < tag.body.height * 0.02 && point.x < leftmost)
+                leftmost = point.x, edge = point;
+        });
+        return edge;
+    };
+    for (const double share : {0.3, 0.2, 0.4, 0.12, 0.5, 0.6}) {
+        const Point edge = edgeAt(share);
+        const Rect ring = Rect::around(edge, 2 * radius, 2 * radius);
+        if (std::ranges::none_of(shown, [&](const Rect& box) { return box.overlaps(ring); })) return edge;
+    }
+    return edgeAt(0.3);
 }
 
 Drawing circleOfCord(Point centre, double radius, std::string_view colour, double width) {
@@ -179,7 +194,7 @@ Drawing ItemArt::icon() const {
 
 Drawing ItemArt::tie(const Matrix& item, const Matrix& tag, double width) const {
     const Anchor* hole = attached->anchor("tie");
-    const Point eyelet = tag(hole ? hole->box.centre() : ringOn(*attached));
+    const Point eyelet = tag(hole ? hole->box.centre() : ringOn(*attached, width * 2.1 / std::abs(tag.a)));
     const Point grip = item(gripOn(prop, item.inverse()(eyelet)));
     Drawing knots = cord(grip, eyelet, width);
     // A loop about the item's edge, and a knot where the string goes through the tag.

@@ -27,6 +27,7 @@ struct Thing {
     Matrix camera;
     Rect area;  // of its clip
     Figures looseItems;
+    Guards shown;  // what no decor in front of it may hide in its view: rewards, sockets, dials, clues
 };
 
 // A room, a nook that only a close-up sees, or the cloth on which an item is examined.
@@ -67,6 +68,7 @@ private:
     bool endsLevel(const ClipPlan& clip) const;
     Drawing vistaOf(const std::string& view, const Rect& window) const;
     void addVistas();
+    void refuseDecorInFront() const;
 
     Table file_;
     Workshop& workshop_;

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "tools/bake/kit/grid.h"
+#include "tools/bake/kit/markup.h"
 #include "tools/bake/stage_plan.h"
 
 namespace zandrel::bake {
@@ -18,6 +19,7 @@ constexpr double cardSign = 42;
 constexpr double comfortableSign = 48;
 constexpr Rect largestCard{0, 0, 440, 290};
 constexpr double faintMarks = 0.03;  // the opacity of a clue's marks where they are not to be read
+constexpr double badgeRoom = 4;      // kept free round a badge
 
 constexpr Motion fadeIn{.from = {.alpha = 0}};
 constexpr Motion fadeOut{.to = {.alpha = 0}};
@@ -291,6 +293,7 @@ std::vector<Demand> Subject::demands() const {
 }
 
 void Subject::settle(const Matrix& camera, const Rect& safe) {
+    camera_ = camera;
     for (Mechanism& mechanism : mechanisms_) mechanism.suit(camera.a);
     for (Nest& nest : nests_) {
         refuseDropsBeside(nest, camera);
@@ -303,6 +306,88 @@ void Subject::settle(const Matrix& camera, const Rect& safe) {
                 workshop_.complaints.add(nest.table, view_, "the clue runs under a panel or off the stage");
         }
     }
+    placeBadges();
+}
+
+Guards Subject::guarded(bool opened, const Mechanism* own) const {
+    Guards guards;
+    for (const Nest& nest : nests_)
+        for (int stage = nest.firstStage; clip_ && stage <= nest.lastStage; ++stage) {
+            const Mechanism& mechanism = mechanisms_[stage];
+            if (own && &mechanism != own && mechanism.shows() && mechanism.box().overlaps(own->box()))
+                continue;
+            // Once open, it lies where the part that bears it has gone.
+            const std::optional<Matrix> move = opened ? openedMove(nest, mechanism.anchor()) : Matrix{};
+            if (!move) continue;
+            for (const Rect& target : mechanism.readAreas())
+                guards.add(mechanism.targetsName(), (camera_ * *move)(target));
+            if (mechanism.holdsSockets()) guards.add("a socket", (camera_ * *move)(mechanism.box()));
+        }
+    for (const Nest& nest : nests_) {
+        for (const Clue& clue : nest.clues)
+            if (opened || clue.always) guards.add("the clue's marks", clue.art.drawing.transformed(camera_));
+        if (!opened) continue;
+        for (const Reward& reward : nest.rewards)
+            guards.add("item " + std::to_string(reward.item),
+                       std::get<Token>(rewardFigure(reward).body).drawing.transformed(camera_));
+    }
+    return guards;
+}
+
+// A badge is read with its lock, but what the view gives and tells comes first: above its emblem it would
+// lie over a reward in an opening just above the lock, so it then stands beside the emblem.
+void Subject::placeBadges() {
+    for (const Nest& nest : nests_)
+        for (int stage = nest.firstStage; clip_ && stage <= nest.lastStage; ++stage) {
+            Mechanism& mechanism = mechanisms_[stage];
+            const std::vector<Rect> places = mechanism.badgePlaces();
+            if (places.empty()) continue;
+            const Guards whileLocked = guarded(false, &mechanism);
+            const Guards onceOpen = guarded(true, &mechanism);
+            const std::optional<Matrix> move = openedMove(nest, mechanism.anchor());
+            std::optional<std::string> first;
+            for (std::size_t choice = 0; choice < places.size(); ++choice) {
+                // With a little room round it, so that it does not sit on a reward's edge either.
+                const Rect box = places[choice].grown(badgeRoom / camera_.a);
+                const Drawing pill = flatBox(box, std::min(box.width, box.height) / 2, "#000");
+                std::optional<std::string> covered = whileLocked.coveredBy(pill.transformed(camera_));
+                if (!covered && move) covered = onceOpen.coveredBy(pill.transformed(camera_ * *move));
+                if (!covered) {
+                    mechanism.placeBadge(choice);
+                    first.reset();
+                    break;
+                }
+                if (!first) first = covered;
+            }
+            if (first) workshop_.complaints.add(nest.table, view_, "the lock's badge lies over " + *first);
+        }
+}
+
+std::optional<Matrix> Subject::openedMove(const Nest& nest, const std::string& anchor) {
+    for (const Prop::Part& part : nest.prop.parts) {
+        const bool bears = std::ranges::any_of(part.layers, [&](const auto& layer) {
+            const auto* own = std::get_if<Anchor>(&layer);
+            return own && own->name == anchor;
+        });
+        if (!bears) continue;
+        if (!part.motion) return Matrix{};
+        const Motion motion = part.motion->under(nest.place);
+        const Pose& pose = motion.to;
+        if (pose.scaleX == 0 || pose.scaleY == 0 || pose.alpha == 0) return std::nullopt;
+        return pose.matrix(motion.pivot);
+    }
+    return Matrix{};
+}
+
+Guards Subject::shown() const {
+    Guards all = guarded(false);
+    all.add(guarded(true));
+    return all;
+}
+
+void Subject::keepsOff(const std::string& cover, const Drawing& drawing) const {
+    if (const auto covered = shown().coveredBy(drawing.transformed(camera_)))
+        workshop_.complaints.add(nests_.front().table, view_, cover + " lies over " + *covered);
 }
 
 // Where a stage's item goes, as the view shows it while the stage waits: its sockets or fastening, or the

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/bake/level/clues.h"
+#include "tools/bake/level/guards.h"
 #include "tools/bake/level/mechanism.h"
 
 namespace zandrel::bake {
@@ -34,6 +35,10 @@ public:
     Figures looseItems() const;
     Rect area() const;  // where a tap or a drop counts
     std::vector<Target> targets() const;
+    // What the settled view gives or tells, on the stage, while locked and once open.
+    Guards shown() const;
+    // Complains if `cover`, painted over the settled view, lies over what the view gives or tells.
+    void keepsOff(const std::string& cover, const Drawing& drawing) const;
 
 private:
     struct Clue {
@@ -75,6 +80,12 @@ private:
     void addEmblem();
     static Figures marked(Figures members, int answer, bool echo);
     void arrangeShelf(Nest& nest, double zoom, const Rect& visible);
+    // What a badge or string keeps off, on the stage: all of it once opened, or what shows while locked.
+    // Beside `own`, the mechanisms that take turns in its place are never seen with its badge.
+    Guards guarded(bool opened, const Mechanism* own = nullptr) const;
+    void placeBadges();
+    // Where the part that bears an anchor takes it once open; nothing if it goes out of sight.
+    static std::optional<Matrix> openedMove(const Nest& nest, const std::string& anchor);
 
     static bool outgrowsInside(const Nest& nest);
     static std::optional<int> stageMoving(const Nest& nest, const std::string& anchor);
@@ -93,6 +104,7 @@ private:
     Workshop& workshop_;
     std::vector<Nest> nests_;
     std::vector<Mechanism> mechanisms_;  // one for each stage
+    Matrix camera_;
 };
 
 }  // namespace zandrel::bake
