@@ -421,7 +421,7 @@ at = [368, 340]
     // Furniture that never changes is seen through the doorway; what is opened there, as the player left
     // it or as it first looked, is not, since the doorway shows the same picture all the while.
     const Description furnished =
-        baked(levelRules, sceneWith("shell-study", "cupboard", R"({ prop = "bookcase", at = [368, 350] })"));
+        baked(levelRules, sceneWith("shell-study", "cupboard", R"({ prop = "bookcase", at = [368, 320] })"));
     EXPECT_NE(picturesOf(one, "zoom1"), picturesOf(furnished, "zoom1"));
     const Description otherBox = baked(levelRules, sceneWith("shell-study", "chest", ""));
     EXPECT_NE(picturesOf(one, "zoom4"), picturesOf(otherBox, "zoom4"));
