@@ -8,6 +8,7 @@
 #include "levels/levels.h"
 #include "runtime/shapes.h"
 #include "tests/support/temporary_folder.h"
+#include "tools/bake/kit/prop_file.h"
 #include "tools/bake/level/answers.h"
 #include "tools/bake/level/bake_level.h"
 #include "tools/bake/level/clip_plan.h"
@@ -463,6 +464,83 @@ TEST(LevelBake, RefusesAnUnfairOrIncompleteScene) {
         EXPECT_THAT([&] { baked(smallLevel(), scene + one.appended); },
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr(one.complaint)));
     }
+}
+
+// A small box whose lid is drawn by `lid`, around (0, -40).
+std::string boxWith(std::string_view lid) {
+    return std::string(
+               R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-60 -110 120 110" data-stands="floor">
+<rect x="-40" y="-60" width="80" height="60" class="wood" fill="#7a4526"/>
+<rect data-anchor="inside" x="-34" y="-56" width="68" height="50" fill="none"/>
+)") + std::string(lid) +
+           "\n</svg>";
+}
+
+constexpr std::string_view lidShape =
+    R"(<rect x="-40" y="-60" width="80" height="40" class="wood" fill="#6a3a1e"/>
+  <rect x="-8" y="-46" width="16" height="12" class="metal" fill="#c99a3e"/>)";
+
+// What a thing shows shut it shows open too: a part may swing, fall or be taken, but not vanish unsaid.
+TEST(LevelBake, RefusesAPartThatVanishesUnsaidAsItsThingOpens) {
+    const LevelRules oneTap = level(1, {closeUp("zoom1", "main1").opensOnTap()});
+    const auto scene = [](const std::string& prop) {
+        return "setting = \"manor\"\n[main1]\nshell = \"shell-study\"\n[zoom1]\nprop = \"" + prop +
+               "\"\nat = [368, 330]\n";
+    };
+    const auto part = [](std::string_view attributes) {
+        return "<g " + std::string(attributes) + ">\n  " + std::string(lidShape) + "\n</g>";
+    };
+    const std::string vanishes = "vanishes as it opens: draw it open, or say with `data-gone` where it went";
+    struct Case {
+        std::string prop;
+        std::string svg;  // empty: the shared prop of that name
+        std::string complaint;
+    };
+    const std::vector<Case> cases{
+        // Shared props: a door and a casket whose leaf or lid unfolds where it folded, a vent whose
+        // screws are taken and whose grille falls, a letter drawn out of its envelope, a pouch.
+        {"door", "", ""},
+        {"casket", "", ""},
+        {"vent", "", ""},
+        {"envelope", "", ""},
+        {"pouch", "", ""},
+        {"lid-fades", boxWith(part(R"(data-to="alpha=0")")), vanishes},
+        {"lid-shrinks", boxWith(part(R"(data-to="s=0" data-pivot="0 -40")")), vanishes},
+        // Folded to its middle, it did not swing on a hinge: the kit draws no leaf for it.
+        {"lid-folds-to-its-middle", boxWith(part(R"(data-to="sx=0" data-pivot="0 -40")")), vanishes},
+        {"lid-falls", boxWith(part(R"(data-to="y=40 alpha=0" data-gone="fallen")")), ""},
+        {"lid-taken", boxWith(part(R"(data-to="alpha=0" data-gone="taken")")), ""},
+        {"lid-into-the-wall", boxWith(part(R"(data-to="sy=0" data-pivot="0 -40" data-gone="beyond")")), ""},
+        // Hinged at its edge, the kit unfolds it on the other side of its hinge.
+        {"lid-on-a-hinge", boxWith(part(R"(data-to="sy=0" data-pivot="0 -60")")), ""},
+        {"lid-with-its-leaf",
+         boxWith(part(R"(data-to="sx=0" data-pivot="-40 -40")") + "\n" +
+                 part(R"(data-from="sx=0" data-pivot="-40 -40")")),
+         ""},
+        {"lid-lost", boxWith(part(R"(data-to="alpha=0" data-gone="lost")")),
+         "a part is gone \"taken\", \"fallen\" or \"beyond\", not \"lost\""},
+    };
+    for (const Case& one : cases) {
+        std::map<std::string, std::string> props;
+        if (!one.svg.empty()) props[one.prop] = one.svg;
+        if (one.complaint.empty()) {
+            EXPECT_NO_THROW(baked(oneTap, scene(one.prop), props)) << one.prop;
+            continue;
+        }
+        EXPECT_THAT([&] { baked(oneTap, scene(one.prop), props); },
+                    testing::ThrowsMessage<std::exception>(HasSubstr(one.complaint)))
+            << one.prop;
+    }
+}
+
+// The leaf that the kit unfolds lies beyond the hinge, showing its back: what the closed box covers
+// nowhere, the open one paints.
+TEST(LevelBake, ALidHingedAtItsEdgeUnfoldsBeyondItsHinge) {
+    const std::string svg =
+        boxWith("<g data-to=\"sy=0\" data-pivot=\"0 -60\">\n  " + std::string(lidShape) + "\n</g>");
+    const Prop prop = PropFile("lid.svg", svg).prop({});
+    EXPECT_GE(prop.closed().extent().y, -61);
+    EXPECT_LT(prop.opened().extent().y, -66);
 }
 
 // A plate that springs down to the foot of its stele at the first tap, while the second is still to come.

@@ -1,6 +1,7 @@
 #include "tools/bake/level/subject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <span>
 
@@ -76,6 +77,27 @@ Rect lidsOver(std::span<const Prop::Part> parts) {
     return lids.closed().extent();
 }
 
+constexpr double hardlySeen = 0.05;
+
+bool isFlat(double scale) {
+    return std::abs(scale) < hardlySeen;
+}
+
+bool isShown(const Pose& pose) {
+    return !isFlat(pose.scaleX) && !isFlat(pose.scaleY) && pose.alpha >= hardlySeen;
+}
+
+// A door's leaf folds shut to its hinge and another unfolds from there, open: the two halves of a swing. A
+// hinge a unit or two apart is the same hinge.
+bool unfoldsWhereItFolds(const Motion& folding, const Motion& other) {
+    const bool sameFold = (isFlat(folding.to.scaleX) && isFlat(other.from.scaleX)) ||
+                          (isFlat(folding.to.scaleY) && isFlat(other.from.scaleY));
+    // Where the hinge is once the one has folded, and where the other unfolds from.
+    const Point gap =
+        folding.pivot + Point{folding.to.x, folding.to.y} - other.pivot - Point{other.from.x, other.from.y};
+    return sameFold && other.stage == folding.stage && isShown(other.to) && std::hypot(gap.x, gap.y) < 2.5;
+}
+
 // A card is wider than high, whatever it lies in.
 Rect cardShaped(const Rect& box) {
     return Rect::around(box.centre(), box.width, std::clamp(box.height, box.width / 2.1, box.width / 1.3));
@@ -102,6 +124,7 @@ Subject::Subject(std::string view, const Table& table, const Prop& prop, const M
     addRewards(looseItems);
     placeNests();
     if (clip_) addMechanisms(tables);
+    if (clip_) refuseVanishingParts();
     const auto gate = workshop_.emblems.find(view_);
     for (Nest& nest : nests_) {
         addClues(nest);
@@ -229,6 +252,24 @@ void Subject::addMechanisms(const std::vector<Table>& tables) {
                                              "this stage would cover what is set in the socket before it: "
                                              "give one of them a `box`");
         }
+}
+
+// What a thing shows shut it still shows open, moved or swung, unless the prop says where it went.
+void Subject::refuseVanishingParts() const {
+    for (const Nest& nest : nests_) {
+        const auto vanishes = [&](const Prop::Part& part) {
+            if (!part.motion || !part.gone.empty() || !isShown(part.motion->from) || isShown(part.motion->to))
+                return false;
+            return std::ranges::none_of(nest.prop.parts, [&](const Prop::Part& other) {
+                return other.motion && unfoldsWhereItFolds(*part.motion, *other.motion);
+            });
+        };
+        if (std::ranges::any_of(nest.prop.parts, vanishes))
+            workshop_.complaints.add(nest.table, view_,
+                                     "a part of \"" + nest.prop.name +
+                                         "\" vanishes as it opens: draw it open, or say with `data-gone` "
+                                         "where it went");
+    }
 }
 
 // The stage at which the part that bears an anchor moves, if it is a moving part: what is set on a flap

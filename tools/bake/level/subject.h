@@ -76,6 +76,7 @@ private:
     void addRewards(const std::vector<int>& looseItems);
     void placeNests();
     void addMechanisms(const std::vector<Table>& tables);
+    void refuseVanishingParts() const;
     void addClues(Nest& nest);
     void addEmblem();
     static Figures marked(Figures members, int answer, bool echo);
