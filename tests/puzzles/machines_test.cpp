@@ -411,6 +411,47 @@ TEST(Boards, EveryGoalMarkSitsOnTheSameSideOfItsPlace) {
     }
 }
 
+// A dense board of wheels that share their edges, each turning a square of four places; its faces are the
+// nine jewels over and over.
+RotatingWheelPuzzle meshedWheels(int columns, int rows) {
+    RotatingWheelPuzzle puzzle;
+    for (int i = 0; i < columns * rows; ++i) puzzle.goal.push_back(i % 9 + 1);
+    puzzle.start = puzzle.goal;
+    std::ranges::rotate(puzzle.start, puzzle.start.begin() + 1);
+    for (int row = 0; row + 1 < rows; ++row)
+        for (int column = 0; column + 1 < columns; ++column) {
+            const int first = row * columns + column + 1;
+            puzzle.wheels.push_back({first, first + 1, first + columns + 1, first + columns});
+        }
+    return puzzle;
+}
+
+// Its buttons take a finger and its goal marks read on a phone, or the bake says why it cannot draw them.
+TEST(Boards, MeshedWheelsKeepTheirButtonsAndMarksLargeEnough) {
+    const std::vector<std::tuple<std::string, bool>> boards{
+        {"grid = [8, 6]\nscale = [1.2, 1]\npick = [1, 2, 3, 4, 5, 6, 7, 8, 9]", true},
+        {"grid = [8, 6]\nscale = [0.9, 1]\npick = [1, 2, 3, 4, 5, 6, 7, 8, 9]", false},
+    };
+    const RotatingWheelPuzzle puzzle = meshedWheels(8, 6);
+    for (const auto& [scene, drawable] : boards) {
+        if (!drawable) {
+            try {
+                PuzzleBench bench(machine(puzzle), scene);
+                ADD_FAILURE() << scene << " was drawn";
+            } catch (const bake::SourceError& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr("signs would be under 16 px")) << scene;
+            }
+            continue;
+        }
+        PuzzleBench bench(machine(puzzle), scene);
+        for (std::size_t i = 1; i <= puzzle.wheels.size(); ++i) {
+            const Rect button = bench.clip(numbered("n", static_cast<int>(i))).stageBounds();
+            EXPECT_GE(std::min(button.width, button.height), bake::plan::smallFingerSize)
+                << scene << " " << i;
+        }
+    }
+}
+
 TEST(Boards, TheBakeRefusesWhatCouldNotBePlayed) {
     const auto swap = [](Faces start) {
         return machine(SelectTwoSwapPuzzle{

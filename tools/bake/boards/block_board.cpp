@@ -58,14 +58,15 @@ public:
         return drawing.add(art_.tile(1, side * 0.5), Matrix::translation(box.centre()));
     }
 
-    // The pad's hub: a block lit as a picked one is, moving four ways. So the pad plainly moves the
-    // block that was tapped.
+    // The pad's hub: a picked block painted flat in a hollow of the plate, as a legend is and not as a
+    // button: no glow, nothing raised to press. So the pad plainly moves the block that was tapped.
     Drawing picked(Point at) const {
-        const Rect box = Rect::around(at, 30, 22);
-        return halo(at, 24, "#2edaf7", 0.9)
-            .add(raised(rounded(4), box, palette_.colour("wood"), 2))
-            .add(outline(box.grown(1.5), 5, "#2edaf7", 2.5))
-            .add(fourWays(at, 18, palette_.colour("paper")));
+        const Rect well = Rect::around(at, 42, 34);
+        const Rect box = Rect::around(at, 28, 20);
+        return recess(well, 7, "#1d1a1e", 2)
+            .add(flatBox(box, 3, palette_.colour("wood"), 0.5))
+            .add(dashed(box.grown(2.5), "#2edaf7"))
+            .add(fourWays(at, 17, palette_.colour("paper")));
     }
 
 private:

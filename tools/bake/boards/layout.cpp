@@ -67,7 +67,7 @@ double squareDistance(Point a, Point b) {
 
 }  // namespace
 
-Layout layOut(const Table& scene, int count, double spacing, double roomy) {
+Layout layOut(const Table& scene, int count, double spacing, double roomy, Point overhang) {
     const Path places = placesOf(scene, count);
     const Rect extent = boundsOf(places, 1e-6);
     const Rect room = plan::board.grown(-Cabinet::frameWidth - 4);
@@ -76,8 +76,8 @@ Layout layOut(const Table& scene, int count, double spacing, double roomy) {
 
     // Sockets and goal marks stick out beyond the outermost tiles, and marks keep clear of the frame.
     const auto scaleFor = [&](double size) {
-        return std::min({(room.width - 1.7 * size) / extent.width, (room.height - 1.6 * size) / extent.height,
-                         widestSpacing * size / nearest});
+        return std::min({(room.width - overhang.x * size) / extent.width,
+                         (room.height - overhang.y * size) / extent.height, widestSpacing * size / nearest});
     };
     double size = largestTile;
     while (size > finger && scaleFor(size) * nearest < spacing * size) --size;

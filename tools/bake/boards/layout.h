@@ -16,6 +16,8 @@ struct Layout {
 
 // Reads `grid`, `rows`, `ring`, `places` and their kin, or `groups` of them. Tiles are made as large as
 // leaves `spacing` times their size from centre to centre; and a little smaller, if that leaves `roomy`.
-Layout layOut(const Table& scene, int count, double spacing, double roomy = 0);
+// `overhang` is how many tiles' sizes, across and down, the sockets and goal marks add to the outermost
+// places.
+Layout layOut(const Table& scene, int count, double spacing, double roomy = 0, Point overhang = {1.7, 1.6});
 
 }  // namespace zandrel::bake::boards

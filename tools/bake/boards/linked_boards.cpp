@@ -1,6 +1,7 @@
 // The boards of linked places: sliding, swapping, sorting and wheels.
 #include "tools/bake/boards/links.h"
 #include "tools/bake/boards/workbench.h"
+#include "tools/bake/kit/markup.h"
 #include "tools/bake/stage_plan.h"
 
 namespace zandrel::bake::boards {
@@ -9,19 +10,31 @@ namespace {
 constexpr double linkedSpacing = 1.5;
 constexpr double swapSpacing = 1.8;  // room for a head at each end of a link
 constexpr double wheelSpacing = 1.9;
-constexpr double meshedSpacing = 1.4;
+// Room between the rows for buttons, and beside each place for its goal.
+constexpr double meshedSpacing = 1.75;
 constexpr double largestButton = 56;
+constexpr double meshedButton = 35;
+
+// What the board shows under its sockets: the links, or the arms of the wheels.
+struct Underlay {
+    std::vector<Link> links;
+    Drawing arms;
+};
 
 BoardArt assemble(const Faces& goal, int blank, const TileArt& art, const Layout& layout,
-                  const std::vector<Link>& links, const Path& marks, bool swaps, const Workbench& bench) {
+                  const Underlay& under, const Path& marks, double mark, bool swaps, const Workbench& bench) {
+    // Every sign a player must tell apart reads on a phone.
+    if (art.signOnTile(layout.tileSize) < leastSign || TileArt::signOnMark(mark) < leastSign)
+        bench.scene.fail(svg("the board's signs would be under ", leastSign, " px: give it fewer places"));
     Rect content = layout.bounds();
-    for (const Link& link : links) content = content.united(boundsOf(link.path, 1));
+    for (const Link& link : under.links) content = content.united(boundsOf(link.path, 1));
     // The goal marks lie wholly on the field, clear of the frame.
-    if (!marks.empty()) content = content.united(boundsOf(marks, markSize(layout) / 2 + 4));
+    if (!marks.empty()) content = content.united(boundsOf(marks, mark / 2 + 4));
     const Rect box = Cabinet::around(content);
 
     BoardArt board{.backdrop = bench.cabinet.draw(box)};
-    board.backdrop.add(drawLinks(links, layout.tileSize, bench.palette.colour("metal"), swaps));
+    board.backdrop.add(drawLinks(under.links, layout.tileSize, bench.palette.colour("metal"), swaps));
+    board.backdrop.add(under.arms);
     const Drawing socket = art.socket(layout.tileSize);
     for (const Point place : layout.places) board.backdrop.add(socket, Matrix::translation(place));
 
@@ -30,7 +43,7 @@ BoardArt assemble(const Faces& goal, int blank, const TileArt& art, const Layout
     for (int i = 0; i < std::ssize(goal); ++i) {
         board.clip.children.push_back(placed(numbered("i", i + 1), tile, layout.places[i]));
         if (goal[i] == blank) continue;
-        board.backdrop.add(art.mark(goal[i], markSize(layout)), Matrix::translation(marks[i]));
+        board.backdrop.add(art.mark(goal[i], mark), Matrix::translation(marks[i]));
         solved.add(art.tile(goal[i], layout.tileSize), Matrix::translation(layout.places[i]));
     }
     board.hint = asHint(solved, box);
@@ -61,6 +74,47 @@ bool turnsClockwise(const std::vector<int>& wheel, const Path& places, Point hub
     return first.x * second.y - first.y * second.x > 0;
 }
 
+// The largest goal mark that stands beside each place, touching its rim on the left, clear of the buttons
+// and of every other socket.
+double roomBeside(const Layout& layout, const Path& hubs, double buttonSize, double wanted) {
+    const double socket = layout.tileSize * 0.57;
+    for (double radius = wanted / 2; radius > 1; radius -= 0.25) {
+        const bool fits = std::ranges::all_of(layout.places, [&](Point place) {
+            const Point spot = place - Point{layout.tileSize / 2 + radius, 0};
+            return std::ranges::all_of(
+                       hubs, [&](Point hub) { return distance(spot, hub) >= buttonSize / 2 + radius + 1; }) &&
+                   std::ranges::all_of(layout.places, [&](Point other) {
+                       return other == place || distance(spot, other) >= socket + radius + 6;
+                   });
+        });
+        if (fits) return 2 * radius;
+    }
+    return 0;
+}
+
+// Each button stands on a spider whose arms reach under the sockets it turns.
+Drawing armsOf(const RotatingWheelPuzzle& puzzle, const Layout& layout, const Path& hubs,
+               const std::string& steel) {
+    const double width = std::clamp(layout.tileSize * 0.2, 5.0, 8.0);
+    Drawing arms;
+    for (const int pass : {0, 1, 2, 3}) {
+        for (std::size_t i = 0; i < hubs.size(); ++i) {
+            for (const int tile : puzzle.wheels[i]) {
+                const Path arm{hubs[i], hubs[i] + (layout.places[tile - 1] - hubs[i]) * 0.8};
+                if (pass == 0) arms.add(line(arm, "#000", width + 4, 0.35), Matrix::translation({1.2, 2.2}));
+                if (pass == 1) arms.add(line(arm, "#120c0a", width + 2.4));
+                if (pass == 2) arms.add(line(arm, steel, width));
+                if (pass == 3)
+                    arms.add(line(arm, "#fff", width * 0.3, 0.45),
+                             Matrix::translation({-0.2 * width, -0.2 * width}));
+            }
+            if (pass == 1) arms.add(disc(hubs[i], width * 1.4, "#120c0a"));
+            if (pass == 2) arms.add(disc(hubs[i], width * 1.4 - 1.2, steel));
+        }
+    }
+    return arms;
+}
+
 }  // namespace
 
 BoardArt drawLinked(const Faces& goal, const Neighbours& neighbours, int blank, bool swaps,
@@ -69,7 +123,8 @@ BoardArt drawLinked(const Faces& goal, const Neighbours& neighbours, int blank, 
         layOut(bench.scene, static_cast<int>(goal.size()), linkedSpacing, swaps ? swapSpacing : 0);
     const TileArt art = bench.tileArt(goal, blank);
     const std::vector<Link> links = routeLinks(neighbours, layout, bench.scene);
-    return assemble(goal, blank, art, layout, links, placeMarks(layout, art, links, {}), swaps, bench);
+    const Path marks = placeMarks(layout, art, links, {});
+    return assemble(goal, blank, art, layout, {.links = links}, marks, markSize(layout), swaps, bench);
 }
 
 BoardArt drawWheels(const RotatingWheelPuzzle& puzzle, const Workbench& bench) {
@@ -81,24 +136,34 @@ BoardArt drawWheels(const RotatingWheelPuzzle& puzzle, const Workbench& bench) {
     const bool meshed = std::ranges::any_of(
         puzzle.wheels, [&](const auto& wheel) { return lists(onward, wheel[1], wheel[0]); });
 
-    const Layout layout =
-        layOut(bench.scene, static_cast<int>(puzzle.goal.size()), meshed ? meshedSpacing : wheelSpacing);
-    const Path hubs = hubsOf(puzzle, layout);
-    const double buttonSize = roomAt(hubs, layout);
+    const int count = static_cast<int>(puzzle.goal.size());
+    // On a meshed board the marks stand beside their places, not above them.
+    Layout layout = meshed ? layOut(bench.scene, count, meshedSpacing, 0, {1.9, 1.2})
+                           : layOut(bench.scene, count, wheelSpacing);
+    Path hubs = hubsOf(puzzle, layout);
+    const double buttonSize = std::min(meshed ? meshedButton : largestButton, roomAt(hubs, layout));
     if (buttonSize < (meshed ? plan::smallFingerSize : plan::fingerSize))
         bench.scene.fail("the wheels leave no room for their buttons");
 
     const TileArt art = bench.tileArt(puzzle.goal, 0);
-    std::vector<Link> links;
+    Underlay under;
     Path marks;
+    double mark = markSize(layout);
     if (meshed) {
+        mark = roomBeside(layout, hubs, buttonSize, 24);
         for (const Point place : layout.places)
-            marks.push_back(place - Point{layout.tileSize / 2 + markSize(layout) * 0.4, 0});
+            marks.push_back(place - Point{layout.tileSize / 2 + mark / 2, 0});
+        // The marks stick out on one side only: the whole stands in the middle of the field.
+        const Rect content = layout.bounds().united(boundsOf(marks, mark / 2 + 4));
+        const Point shift{plan::board.centre().x - content.centre().x, 0};
+        for (Path* points : {&layout.places, &hubs, &marks})
+            for (Point& point : *points) point = point + shift;
+        under.arms = armsOf(puzzle, layout, hubs, bench.palette.colour("steel"));
     } else {
-        links = routeLinks(onward, layout, bench.scene);
-        marks = placeMarks(layout, art, links, hubs);
+        under.links = routeLinks(onward, layout, bench.scene);
+        marks = placeMarks(layout, art, under.links, hubs);
     }
-    BoardArt board = assemble(puzzle.goal, 0, art, layout, links, marks, false, bench);
+    BoardArt board = assemble(puzzle.goal, 0, art, layout, under, marks, mark, false, bench);
     for (Placement& tile : board.clip.children) tile.inert = true;
 
     // Among so many tiles, buttons of another metal are easier to tell from them.

@@ -111,8 +111,9 @@ Drawing drawLinks(const std::vector<Link>& links, double tileSize, const std::st
     return drawing;
 }
 
+// Large enough that its sign reads on a phone: 16 px on a board, however dense.
 double markSize(const Layout& layout) {
-    return std::clamp(layout.tileSize * 0.44, 21.0, 31.0);
+    return std::clamp(layout.tileSize * 0.55, 22.0, 31.0);
 }
 
 Path placeMarks(const Layout& layout, const TileArt& art, const std::vector<Link>& links,

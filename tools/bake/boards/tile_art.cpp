@@ -8,6 +8,7 @@ namespace zandrel::bake::boards {
 namespace {
 
 constexpr Rect unitBox = faceBox;
+constexpr double jewelReach = 1.12;  // a stone is cut a little larger than the box of its sign
 constexpr std::array<const char*, 9> hues{"#d8343f", "#2f7fe0", "#f0b824", "#2fae62", "#a555d8",
                                           "#f07d26", "#36c6cf", "#ee7fb4", "#dfe4ea"};
 
@@ -63,7 +64,7 @@ std::vector<Drawing> jewels() {
     std::vector<Drawing> stones;
     for (const Shape& cut : cuts) {
         const std::string hue = hues.at(stones.size());
-        const Rect box = unitBox.grown(6);
+        const Rect box = unitBox.grown((jewelReach - 1) * unitBox.width / 2);
         const Path table = cut(box.grown(-25));
         stones.push_back(traced(cut(box), "#000", 7, 0.45)
                              .add(raised(cut, box, hue, 25))
@@ -173,12 +174,19 @@ Drawing TileArt::socket(double size) const {
     return sized(socket, size);
 }
 
+// A goal is painted on enamel as pale as paper, so that it reads as a mark and not as one more piece.
 Drawing TileArt::mark(int frame, double size) const {
+    const double share = markSignShare * unitBox.width;
     Drawing mark = shadow(circle(), unitBox, 6)
-                       .add(raised(circle(), unitBox, tinted(metal_, -15), 5))
-                       .add(disc({}, 43, ground(frame)))
-                       .add(sign(frame, jewels_ ? 64 : 70));
+                       .add(raised(circle(), unitBox, tinted(metal_, -15), 4))
+                       .add(disc({}, 45, jewels_ ? paper_ : ground(frame)))
+                       .add(disc({}, 45, "url(#ball)", 0.25))
+                       .add(sign(frame, jewels_ ? share / jewelReach : share));
     return sized(mark, size);
+}
+
+double TileArt::signOnTile(double size) const {
+    return size * signSize_ / unitBox.width * (jewels_ ? jewelReach : 1);
 }
 
 std::string TileArt::hue(int frame) const {

@@ -28,6 +28,11 @@ public:
     // How far a tile of size 1 reaches from its centre in a direction.
     double reach(Point direction) const;
 
+    // The side of the sign on a tile, or on a goal mark, of a size.
+    double signOnTile(double size) const;
+    static double signOnMark(double size) { return size * markSignShare; }
+    static constexpr double markSignShare = 0.74;
+
 private:
     Drawing piece(int frame, double size, const std::string& ground) const;
     std::string ground(int frame) const;

@@ -11,6 +11,9 @@
 
 namespace zandrel::bake::boards {
 
+// On the stage, the least side of a sign, badge or goal mark that a player must tell apart on a board.
+constexpr double leastSign = 16;
+
 struct Workbench {
     const Table& scene;
     Palette palette;

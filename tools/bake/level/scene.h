@@ -27,6 +27,7 @@ struct Thing {
     Matrix camera;
     Rect area;  // of its clip
     Figures looseItems;
+    Guards shown;  // what no decor in front of it may hide in its view: rewards, sockets, dials, clues
 };
 
 // A room, a nook that only a close-up sees, or the cloth on which an item is examined.
@@ -64,14 +65,23 @@ private:
     void addGateEmblems(const std::vector<Entry>& entries);
     void addSubject(const Entry& entry);
     std::string leadsInto(const ClipPlan& clip) const;
+    bool endsLevel(const ClipPlan& clip) const;
     Drawing vistaOf(const std::string& view, const Rect& window) const;
     void addVistas();
+    void refuseDecorInFront() const;
+    void refuseTwins(const std::vector<Entry>& entries) const;
+
+    struct Decor {
+        Table table;
+        std::string place;
+    };
 
     Table file_;
     Workshop& workshop_;
     std::map<std::string, ClipPlan> clips_;
     std::map<std::string, std::string> placeNames_;  // by view
     std::map<std::string, Place> places_;
+    std::vector<Decor> decor_;
 };
 
 }  // namespace zandrel::bake

@@ -6,6 +6,8 @@
 #include <span>
 
 #include "tools/bake/kit/grid.h"
+#include "tools/bake/kit/markup.h"
+#include "tools/bake/stage_plan.h"
 
 namespace zandrel::bake {
 namespace {
@@ -18,6 +20,7 @@ constexpr double cardSign = 42;
 constexpr double comfortableSign = 48;
 constexpr Rect largestCard{0, 0, 440, 290};
 constexpr double faintMarks = 0.03;  // the opacity of a clue's marks where they are not to be read
+constexpr double badgeRoom = 4;      // kept free round a badge
 
 constexpr Motion fadeIn{.from = {.alpha = 0}};
 constexpr Motion fadeOut{.to = {.alpha = 0}};
@@ -178,10 +181,12 @@ void Subject::addNests(const std::vector<Table>& tables, const Prop& prop, const
                          "ring",    "places", "emblem",  "clue"});
         if (stage == 0) {
             nests_.push_back({table, withUsualAnchors(prop), palette, place});
+            nests_.back().ownLock = prop.anchor("lock") != nullptr;
         } else if (table.has("prop")) {
             const Palette colours = palette.with(table);
             const Prop inner = workshop_.library.prop(table.text("prop"), colours, table);
             nests_.push_back({table, withUsualAnchors(inner), colours, {}, stage});
+            nests_.back().ownLock = inner.anchor("lock") != nullptr;
             openingIsSet = false;
         } else if (table.has("clue")) {
             table.fail("clue", "a clue goes beside the `prop` that carries it");
@@ -329,8 +334,10 @@ std::vector<Demand> Subject::demands() const {
 }
 
 void Subject::settle(const Matrix& camera, const Rect& safe) {
+    camera_ = camera;
     for (Mechanism& mechanism : mechanisms_) mechanism.suit(camera.a);
     for (Nest& nest : nests_) {
+        refuseDropsBeside(nest, camera);
         arrangeShelf(nest, camera.a, camera.inverse()(safe));
         for (const Clue& clue : nest.clues) {
             if (clue.echo) continue;
@@ -339,6 +346,123 @@ void Subject::settle(const Matrix& camera, const Rect& safe) {
             if (!safe.grown(12).contains(camera(clue.box)))
                 workshop_.complaints.add(nest.table, view_, "the clue runs under a panel or off the stage");
         }
+    }
+    placeBadges();
+}
+
+Guards Subject::guarded(bool opened, const Mechanism* own) const {
+    Guards guards;
+    for (const Nest& nest : nests_)
+        for (int stage = nest.firstStage; clip_ && stage <= nest.lastStage; ++stage) {
+            const Mechanism& mechanism = mechanisms_[stage];
+            if (own && &mechanism != own && mechanism.shows() && mechanism.box().overlaps(own->box()))
+                continue;
+            // Once open, it lies where the part that bears it has gone.
+            const std::optional<Matrix> move = opened ? openedMove(nest, mechanism.anchor()) : Matrix{};
+            if (!move) continue;
+            for (const Rect& target : mechanism.readAreas())
+                guards.add(mechanism.targetsName(), (camera_ * *move)(target));
+            if (mechanism.holdsSockets()) guards.add("a socket", (camera_ * *move)(mechanism.box()));
+        }
+    for (const Nest& nest : nests_) {
+        for (const Clue& clue : nest.clues)
+            if (opened || clue.always) guards.add("the clue's marks", clue.art.drawing.transformed(camera_));
+        if (!opened) continue;
+        for (const Reward& reward : nest.rewards)
+            guards.add("item " + std::to_string(reward.item),
+                       std::get<Token>(rewardFigure(reward).body).drawing.transformed(camera_));
+    }
+    return guards;
+}
+
+// A badge is read with its lock, but what the view gives and tells comes first: above its emblem it would
+// lie over a reward in an opening just above the lock, so it then stands beside the emblem.
+void Subject::placeBadges() {
+    for (const Nest& nest : nests_)
+        for (int stage = nest.firstStage; clip_ && stage <= nest.lastStage; ++stage) {
+            Mechanism& mechanism = mechanisms_[stage];
+            const std::vector<Rect> places = mechanism.badgePlaces();
+            if (places.empty()) continue;
+            const Guards whileLocked = guarded(false, &mechanism);
+            const Guards onceOpen = guarded(true, &mechanism);
+            const std::optional<Matrix> move = openedMove(nest, mechanism.anchor());
+            std::optional<std::string> first;
+            for (std::size_t choice = 0; choice < places.size(); ++choice) {
+                // With a little room round it, so that it does not sit on a reward's edge either.
+                const Rect box = places[choice].grown(badgeRoom / camera_.a);
+                const Drawing pill = flatBox(box, std::min(box.width, box.height) / 2, "#000");
+                std::optional<std::string> covered = whileLocked.coveredBy(pill.transformed(camera_));
+                if (!covered && move) covered = onceOpen.coveredBy(pill.transformed(camera_ * *move));
+                if (!covered) {
+                    mechanism.placeBadge(choice);
+                    first.reset();
+                    break;
+                }
+                if (!first) first = covered;
+            }
+            if (first) workshop_.complaints.add(nest.table, view_, "the lock's badge lies over " + *first);
+        }
+}
+
+std::optional<Matrix> Subject::openedMove(const Nest& nest, const std::string& anchor) {
+    for (const Prop::Part& part : nest.prop.parts) {
+        const bool bears = std::ranges::any_of(part.layers, [&](const auto& layer) {
+            const auto* own = std::get_if<Anchor>(&layer);
+            return own && own->name == anchor;
+        });
+        if (!bears) continue;
+        if (!part.motion) return Matrix{};
+        const Motion motion = part.motion->under(nest.place);
+        const Pose& pose = motion.to;
+        if (pose.scaleX == 0 || pose.scaleY == 0 || pose.alpha == 0) return std::nullopt;
+        return pose.matrix(motion.pivot);
+    }
+    return Matrix{};
+}
+
+Guards Subject::shown() const {
+    Guards all = guarded(false);
+    all.add(guarded(true));
+    return all;
+}
+
+void Subject::keepsOff(const std::string& cover, const Drawing& drawing) const {
+    if (const auto covered = shown().coveredBy(drawing.transformed(camera_)))
+        workshop_.complaints.add(nests_.front().table, view_, cover + " lies over " + *covered);
+}
+
+// Where a stage's item goes, as the view shows it while the stage waits: its sockets or fastening, or the
+// outline that the prop paints itself on an anchor of its own, or on the one the stage names. A part that
+// moved at an earlier stage has carried it along. Empty where the prop shows no such place.
+Rect Subject::dropPlace(const Nest& nest, int stage) const {
+    const Mechanism& mechanism = mechanisms_[stage];
+    if (!mechanism.takesDrops()) return {};
+    const Table& table = mechanism.table();
+    const bool named = mechanism.shows() || table.has("box") || table.has("on") ||
+                       (mechanism.anchor() == "lock" && nest.ownLock);
+    if (!named) return {};
+    const Rect place = mechanism.box();
+    const std::optional<int> moves = stageMoving(nest, mechanism.anchor());
+    if (table.has("box") || !moves || *moves >= stage) return place;
+    for (const Prop::Part& part : nest.prop.parts)
+        for (const auto& layer : part.layers)
+            if (const auto* own = std::get_if<Anchor>(&layer); own && own->name == mechanism.anchor()) {
+                const Motion moved = part.motion->under(nest.place);
+                return moved.to.matrix(moved.pivot)(place);
+            }
+    return place;
+}
+
+// What takes a drop ends at the edge of the stage, so a socket, keyhole or outline that runs off it would
+// refuse the very drop it shows there.
+void Subject::refuseDropsBeside(const Nest& nest, const Matrix& camera) const {
+    for (int stage = nest.firstStage; clip_ && stage <= nest.lastStage; ++stage) {
+        const Rect place = dropPlace(nest, stage);
+        if (!place.empty() && !plan::scene.grown(-8).contains(camera(place)))
+            workshop_.complaints.add(mechanisms_[stage].table(), view_,
+                                     "the place that \"" + nest.prop.name +
+                                         "\" shows for the drop of stage " + std::to_string(stage + 1) +
+                                         " runs off what takes the drop");
     }
 }
 
@@ -390,6 +514,10 @@ Rect Subject::area() const {
     }
     for (const Mechanism& mechanism : mechanisms_)
         if (mechanism.shows()) area = area.united(mechanism.box());
+    // A drop counts on the place the picture shows for it, such as an outline beside the lid.
+    for (const Nest& nest : nests_)
+        for (int stage = nest.firstStage; clip_ && stage <= nest.lastStage; ++stage)
+            area = area.united(dropPlace(nest, stage));
     return area;
 }
 
