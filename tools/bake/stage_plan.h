@@ -24,6 +24,16 @@ inline constexpr Rect itemBox{-26, -26, 52, 52};        // an item's picture abo
 inline constexpr Rect slotWindow =
     Rect::around({0.9, 0}, 44, 46);  // all it may paint there: within the frame
 
+// Every sign, badge or mark that a player must tell apart is at least this large on the stage, in its own
+// view: the longer side of its ink, the height of a numeral, the side of a box. A dense one may be smaller:
+// one of more than `denseSigns` of its kind side by side, more than a pad of three rows of three holds.
+inline constexpr double smallestSign = 20;
+inline constexpr double smallestDenseSign = 16;
+inline constexpr int denseSigns = 9;
+inline constexpr double smallestSignAmong(int count) {
+    return count > denseSigns ? smallestDenseSign : smallestSign;
+}
+
 inline constexpr double fingerSize = 44;
 inline constexpr double smallFingerSize = 32;  // keyboards and the densest boards
 

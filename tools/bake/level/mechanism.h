@@ -6,6 +6,7 @@
 #include "tools/bake/level/badges.h"
 #include "tools/bake/level/camera.h"
 #include "tools/bake/level/figure.h"
+#include "tools/bake/level/legibility.h"
 #include "tools/bake/level/workshop.h"
 
 namespace zandrel::bake {
@@ -45,6 +46,8 @@ public:
     Rect box() const { return place_(natural_); }
     std::vector<Rect> targets() const;  // what is tapped on it
     std::optional<Rect> badge() const;  // where its badge lies, if it has one
+    // What a player must tell apart on it, in the room's units: its faces, its emblem and its badge.
+    SignSizes signs() const;
 
     Figures figures() const;
     Figures badgeFigures() const;  // seen only in its own view
@@ -52,6 +55,7 @@ public:
 
 private:
     void chooseFastening(const Prop& bearer, bool opensBearer);
+    SignSizes padSigns() const;  // in the pad's units
     std::vector<int> socketItems() const;
     Figure moving(Motion motion, Window window, Figures members) const;
     Figures fasteningFigures() const;
