@@ -360,10 +360,11 @@ std::vector<Drawing> facesFor(const Lock& lock, const Table& clue, const Palette
     return lock.faceSet.empty() ? std::vector<Drawing>{} : lock.faces(set, colours, library, clue);
 }
 
-Drawing hintOf(const Lock& lock, const Rect& box, Library& library) {
+Drawing hintOf(const Lock& lock, const Rect& box, Library& library, SignSizes& signs) {
     if (lock.kind == Lock::Kind::dials) {
         const double scale = std::min(1.0, Matrix::fitting(lock.box(), box).a);
         const Rect place = Rect::around(box.centre(), lock.box().width * scale, lock.box().height * scale);
+        signs.note("faces", lock.faceSize * scale, std::ssize(lock.pad.cells));
         return lock.still(true).transformed(Matrix::fitting(lock.box(), place));
     }
     const std::string ink = Palette{}.colour("ink");
@@ -381,6 +382,7 @@ Drawing hintOf(const Lock& lock, const Rect& box, Library& library) {
         painter.numbered(area);
     else
         painter.row(area);
+    signs.add(painter.art().signs);
     return plate(box.grown(-4), 12, paper, 2).add(painter.art().drawing);
 }
 
@@ -431,12 +433,12 @@ ClueArt drawClue(const Table& clue, const ClueSurface& surface, const Palette& p
     return painter.art();
 }
 
-Drawing drawHint(const std::vector<const Lock*>& locks, Library& library) {
+Drawing drawHint(const std::vector<const Lock*>& locks, Library& library, SignSizes& signs) {
     Drawing all;
     Rect box = plan::hintPicture;
     box.height /= static_cast<double>(std::max<std::size_t>(1, locks.size()));
     for (const Lock* lock : locks) {
-        all.add(hintOf(*lock, box, library));
+        all.add(hintOf(*lock, box, library, signs));
         box.y += box.height;
     }
     return all;

@@ -36,7 +36,7 @@ struct ClueArt {
 ClueArt drawClue(const Table& clue, const ClueSurface& surface, const Palette& palette, Locks& locks,
                  Library& library);
 
-// Within plan::hintPicture.
-Drawing drawHint(const std::vector<const Lock*>& locks, Library& library);
+// Within plan::hintPicture, on the stage; `signs` gathers what a player must tell apart in it.
+Drawing drawHint(const std::vector<const Lock*>& locks, Library& library, SignSizes& signs);
 
 }  // namespace zandrel::bake
