@@ -86,11 +86,11 @@ public:
         const double emblemShare = length > plan::denseSigns ? 1.25 : 1;
         const double size =
             whole ? side * 0.32 : std::min(side * 0.34, box.width / (1.15 * emblemShare + 0.9 * length));
-        // In a narrow box they go in a row of their own, beneath the emblem, if that makes them plainly
-        // larger.
-        const double stacked = side * 0.36;
+        // In a box as high as it is wide they go in a row of their own, beneath the emblem, unless that makes
+        // them smaller: the emblem is then as large as a sign.
+        const double stacked = side * 0.33;
         const double pitch = std::min(box.width * 0.96 / length, stacked * 0.9);
-        if (!whole && box.height > 0.9 * box.width && pitch > size * 0.9 * 1.15) {
+        if (!whole && box.height > 0.9 * box.width && pitch >= size * 0.9 * 0.9) {
             putEmblem(Rect::around({box.centre().x, box.y + stacked / 2}, stacked, stacked));
             position({box.centre().x - pitch * length / 2, box.y + stacked * 1.04, pitch * length, pitch});
             const double used = stacked * 1.04 + pitch * 1.08;
