@@ -5,6 +5,7 @@
 
 #include "tools/bake/core/raster.h"
 #include "tools/bake/level/items.h"
+#include "tools/bake/stage_plan.h"
 
 namespace zandrel::bake {
 namespace {
@@ -33,6 +34,8 @@ protected:
         return Matrix::fitting(art.attached->body, {240, 20, 350, 260});
     }
 
+    Library& library() { return library_; }
+
 private:
     Sources sources_;
     Library library_{sources_, std::filesystem::path(ZANDREL_SOURCE_DIR) / "art", {}};
@@ -50,17 +53,18 @@ TEST_F(ItemTie, TheStringTakesAKeyByItsBowAndGoesThroughTheTagsHole) {
     EXPECT_FALSE(paintsAt(string, tagPlace(key)(key.attached->body.centre())));
 }
 
-// A case that has no hole gets a ring high on its left edge, clear of what it shows in its middle once open
-// (a keyboard), and the string ends in it; at the
-// item it takes hold of what the item paints, not of the empty corner of its box.
-TEST_F(ItemTie, ACaseWithoutAHoleHangsFromARingOnItsLeftEdge) {
-    const ItemArt wing = tagged("symbol-wing", "case");
+// A pouch has no hole: it gets a ring on its left edge, clear of what it shows in its mouth once open (a
+// reward there), and the string ends in it; at the item it takes hold of what the item paints, not of the
+// empty corner of its box.
+TEST_F(ItemTie, APouchWithoutAHoleHangsFromARingOnItsLeftEdgeClearOfItsMouth) {
+    const ItemArt wing = tagged("symbol-wing", "pouch");
     ASSERT_FALSE(wing.attached->anchor("tie"));
     const Drawing string = wing.tie(itemPlace, tagPlace(wing), 6);
     const Rect body = tagPlace(wing)(wing.attached->body);
-    EXPECT_TRUE(paintsIn(string, Rect::around({body.x, body.y + body.height * 0.3}, 24, 12)));
+    EXPECT_LT(inkBounds(string).right(), body.x + body.width * 0.35);
+    EXPECT_GT(inkBounds(string).right(), body.x);
+    EXPECT_FALSE(paintsIn(string, tagPlace(wing)(wing.attached->anchor("inside")->box)));
     EXPECT_FALSE(paintsAt(string, body.centre()));
-    EXPECT_FALSE(paintsIn(string, Rect::around({body.x, body.bottom()}, 20, 20)));
     const Drawing item = wing.prop.closed().transformed(itemPlace);
     const Rect ink = inkBounds(item);
     const Bitmap itemPixels = render(item, ink, 1);
@@ -69,6 +73,47 @@ TEST_F(ItemTie, ACaseWithoutAHoleHangsFromARingOnItsLeftEdge) {
     for (std::size_t index = 0; index < itemPixels.pixels.size(); ++index)
         heldOnTheItem |= (itemPixels.pixels[index] >> 24) >= 128 && (stringPixels.pixels[index] >> 24) >= 128;
     EXPECT_TRUE(heldOnTheItem);
+}
+
+// An item that opens when pressed bears the strip's sign of it, and the sign lies in a corner of the slot
+// that the item's own picture leaves free, so that it hides no seam, clasp or tag: a hollow handle lying
+// corner to corner, a key with its tag, a round locket that fills its slot.
+TEST_F(ItemTie, AnItemThatOpensBearsItsSignInACornerThatItLeavesFree) {
+    struct Case {
+        std::string item, tag;
+    };
+    const std::vector<Case> cases{
+        {"hollow-grip", ""}, {"key-ring", "tag"}, {"symbol-wing", "case"}, {"locket", ""}};
+    const Rect window = plan::slotWindow;
+    const double size = plan::opensSignSize;
+    const std::vector<Rect> corners{{window.x, window.y, size, size},
+                                    {window.right() - size, window.y, size, size},
+                                    {window.x, window.bottom() - size, size, size},
+                                    {window.right() - size, window.bottom() - size, size, size}};
+    for (const Case& one : cases) {
+        ItemArt art = one.tag.empty()
+                          ? ItemArt{one.item, Table{}, library().prop(one.item, Palette{}, Table{})}
+                          : tagged(one.item, one.tag);
+        const Drawing plain = art.icon();
+        art.opens = library().prop("opens-sign", Palette{}, Table{});
+        const Drawing signed_ = art.icon();
+        int signs = 0;
+        for (const Rect& corner : corners) {
+            const Bitmap before = render(plain, corner, 4);
+            const Bitmap after = render(signed_, corner, 4);
+            if (before.pixels == after.pixels) continue;
+            ++signs;
+            // The item paints less here than in any other corner.
+            const auto inked = [&](const Rect& box) {
+                const Bitmap bitmap = render(plain, box, 4);
+                return std::ranges::count_if(bitmap.pixels,
+                                             [](std::uint32_t pixel) { return (pixel >> 24) >= 128; });
+            };
+            for (const Rect& other : corners) EXPECT_LE(inked(corner), inked(other) * 1.12 + 1) << one.item;
+        }
+        EXPECT_EQ(signs, 1) << one.item;
+        EXPECT_TRUE(window.grown(1).contains(inkBounds(signed_))) << one.item;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "levels/levels.h"
 #include "runtime/shapes.h"
 #include "tests/support/temporary_folder.h"
+#include "tools/bake/kit/prop_file.h"
 #include "tools/bake/level/answers.h"
 #include "tools/bake/level/bake_level.h"
 #include "tools/bake/level/clip_plan.h"
@@ -389,9 +390,10 @@ TEST(LevelBake, RefusesAnAnswerPaintedIntoWhatHasNoCloseUpOfItsOwn) {
 TEST(LevelBake, ADoorwayShowsTheRoomItLeadsInto) {
     const LevelRules levelRules =
         level(1, {closeUp("zoom1", "main1").opensOnTap().leadsTo("main2"), closeUp("zoom2", "main1").seen(),
-                  closeUp("zoom3", "main2").seen()});
-    const auto sceneWith = [](std::string_view beyond) {
+                  closeUp("zoom3", "main2").seen(), closeUp("zoom4", "main2").opensOnTap().gives(item(1))});
+    const auto sceneWith = [](std::string_view beyond, std::string_view opens, std::string_view decor) {
         return std::string(R"(setting = "manor"
+items = { 1 = "scissors" }
 [main1]
 shell = "shell-study"
 [zoom1]
@@ -402,17 +404,31 @@ prop = "lantern-picture"
 at = [600, 160]
 [main2]
 shell = ")") + std::string(beyond) +
-               R"("
+               "\"\ndecor = [" + std::string(decor) + R"(]
 [zoom3]
 prop = "lantern-picture"
 at = [368, 160]
+[zoom4]
+prop = ")" + std::string(opens) +
+               R"("
+at = [368, 340]
 )";
     };
-    const Description one = baked(levelRules, sceneWith("shell-study"));
-    const Description other = baked(levelRules, sceneWith("shell-study-hearth"));
+    const Description one = baked(levelRules, sceneWith("shell-study", "cupboard", ""));
+    const Description other = baked(levelRules, sceneWith("shell-study-hearth", "cupboard", ""));
     EXPECT_NE(picturesOf(one, "zoom1"), picturesOf(other, "zoom1"));
     EXPECT_NE(picturesOf(one, "main1"), picturesOf(other, "main1"));
     EXPECT_EQ(picturesOf(one, "zoom2"), picturesOf(other, "zoom2"));
+
+    // Furniture that never changes is seen through the doorway; what is opened there, as the player left
+    // it or as it first looked, is not, since the doorway shows the same picture all the while.
+    const Description furnished =
+        baked(levelRules, sceneWith("shell-study", "cupboard", R"({ prop = "bookcase", at = [368, 320] })"));
+    EXPECT_NE(picturesOf(one, "zoom1"), picturesOf(furnished, "zoom1"));
+    const Description otherBox = baked(levelRules, sceneWith("shell-study", "chest", ""));
+    EXPECT_NE(picturesOf(one, "zoom4"), picturesOf(otherBox, "zoom4"));
+    EXPECT_EQ(picturesOf(one, "zoom1"), picturesOf(otherBox, "zoom1"));
+    EXPECT_EQ(picturesOf(one, "main1"), picturesOf(otherBox, "main1"));
 }
 
 TEST(LevelBake, RefusesAnUnfairOrIncompleteScene) {
@@ -438,6 +454,10 @@ TEST(LevelBake, RefusesAnUnfairOrIncompleteScene) {
         // The pictures of a view that the rules do not wait for are looked at, whichever way they drew it.
         {clue, "", "zoom3: the answer of zm2_mc can be read here, where the rules do not wait for it", clue},
         {"[350, 280]", "[350, 30]", "zoom3: it lies under the top bar"},
+        // Decor in front of a close-up's thing is as large there: a fern before the buttons hides them.
+        {"shell = \"shell-study\"\n",
+         "shell = \"shell-study\"\ndecor = [ { prop = \"fern\", at = [500, 330], scale = 2.2 } ]\n",
+         "zoom2: \"fern\" stands in front of the lock's buttons"},
     };
     for (const Case& one : cases) {
         std::string scene(soundScene);
@@ -504,6 +524,83 @@ TEST(LevelBake, RefusesAClueWhoseMarksAreTooSmallToRead) {
     }
 }
 
+// A small box whose lid is drawn by `lid`, around (0, -40).
+std::string boxWith(std::string_view lid) {
+    return std::string(
+               R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-60 -110 120 110" data-stands="floor">
+<rect x="-40" y="-60" width="80" height="60" class="wood" fill="#7a4526"/>
+<rect data-anchor="inside" x="-34" y="-56" width="68" height="50" fill="none"/>
+)") + std::string(lid) +
+           "\n</svg>";
+}
+
+constexpr std::string_view lidShape =
+    R"(<rect x="-40" y="-60" width="80" height="40" class="wood" fill="#6a3a1e"/>
+  <rect x="-8" y="-46" width="16" height="12" class="metal" fill="#c99a3e"/>)";
+
+// What a thing shows shut it shows open too: a part may swing, fall or be taken, but not vanish unsaid.
+TEST(LevelBake, RefusesAPartThatVanishesUnsaidAsItsThingOpens) {
+    const LevelRules oneTap = level(1, {closeUp("zoom1", "main1").opensOnTap()});
+    const auto scene = [](const std::string& prop) {
+        return "setting = \"manor\"\n[main1]\nshell = \"shell-study\"\n[zoom1]\nprop = \"" + prop +
+               "\"\nat = [368, 330]\n";
+    };
+    const auto part = [](std::string_view attributes) {
+        return "<g " + std::string(attributes) + ">\n  " + std::string(lidShape) + "\n</g>";
+    };
+    const std::string vanishes = "vanishes as it opens: draw it open, or say with `data-gone` where it went";
+    struct Case {
+        std::string prop;
+        std::string svg;  // empty: the shared prop of that name
+        std::string complaint;
+    };
+    const std::vector<Case> cases{
+        // Shared props: a door and a casket whose leaf or lid unfolds where it folded, a vent whose
+        // screws are taken and whose grille falls, a letter drawn out of its envelope, a pouch.
+        {"door", "", ""},
+        {"casket", "", ""},
+        {"vent", "", ""},
+        {"envelope", "", ""},
+        {"pouch", "", ""},
+        {"lid-fades", boxWith(part(R"(data-to="alpha=0")")), vanishes},
+        {"lid-shrinks", boxWith(part(R"(data-to="s=0" data-pivot="0 -40")")), vanishes},
+        // Folded to its middle, it did not swing on a hinge: the kit draws no leaf for it.
+        {"lid-folds-to-its-middle", boxWith(part(R"(data-to="sx=0" data-pivot="0 -40")")), vanishes},
+        {"lid-falls", boxWith(part(R"(data-to="y=40 alpha=0" data-gone="fallen")")), ""},
+        {"lid-taken", boxWith(part(R"(data-to="alpha=0" data-gone="taken")")), ""},
+        {"lid-into-the-wall", boxWith(part(R"(data-to="sy=0" data-pivot="0 -40" data-gone="beyond")")), ""},
+        // Hinged at its edge, the kit unfolds it on the other side of its hinge.
+        {"lid-on-a-hinge", boxWith(part(R"(data-to="sy=0" data-pivot="0 -60")")), ""},
+        {"lid-with-its-leaf",
+         boxWith(part(R"(data-to="sx=0" data-pivot="-40 -40")") + "\n" +
+                 part(R"(data-from="sx=0" data-pivot="-40 -40")")),
+         ""},
+        {"lid-lost", boxWith(part(R"(data-to="alpha=0" data-gone="lost")")),
+         "a part is gone \"taken\", \"fallen\" or \"beyond\", not \"lost\""},
+    };
+    for (const Case& one : cases) {
+        std::map<std::string, std::string> props;
+        if (!one.svg.empty()) props[one.prop] = one.svg;
+        if (one.complaint.empty()) {
+            EXPECT_NO_THROW(baked(oneTap, scene(one.prop), props)) << one.prop;
+            continue;
+        }
+        EXPECT_THAT([&] { baked(oneTap, scene(one.prop), props); },
+                    testing::ThrowsMessage<std::exception>(HasSubstr(one.complaint)))
+            << one.prop;
+    }
+}
+
+// The leaf that the kit unfolds lies beyond the hinge, showing its back: what the closed box covers
+// nowhere, the open one paints.
+TEST(LevelBake, ALidHingedAtItsEdgeUnfoldsBeyondItsHinge) {
+    const std::string svg =
+        boxWith("<g data-to=\"sy=0\" data-pivot=\"0 -60\">\n  " + std::string(lidShape) + "\n</g>");
+    const Prop prop = PropFile("lid.svg", svg).prop({});
+    EXPECT_GE(prop.closed().extent().y, -61);
+    EXPECT_LT(prop.opened().extent().y, -66);
+}
+
 // A plate that springs down to the foot of its stele at the first tap, while the second is still to come.
 constexpr std::string_view springingStele =
     R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -100 100 100" data-stands="floor">
@@ -529,6 +626,81 @@ TEST(LevelBake, RefusesWhatOpensOrMovesWhereTheWayOutCoversIt) {
                     HasSubstr("zoom1: a moving part of \"stele\" lies under a panel")));
     // Once the last tap has opened it, nothing there is still to be seen or tapped.
     EXPECT_NO_THROW(baked(oneTap, low, props));
+}
+
+// A box whose lid opens on a drop, with the outline of a grip drawn beside it, where the grip goes.
+constexpr std::string_view gripBox =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-60 -40 120 80" data-stands="wall">
+<rect x="-30" y="-30" width="60" height="60" class="wood" fill="#7a4526"/>
+<g data-to="sx=0" data-pivot="-25 0"><rect x="-25" y="-25" width="50" height="50" class="wood" fill="#6a3a20"/></g>
+<path d="M38 -20h14v40h-14z" fill="none" stroke="#f4e6c0" stroke-dasharray="3 2"/>
+<rect data-anchor="grip" x="36" y="-22" width="18" height="44" fill="none"/>
+<rect data-anchor="body" x="-58" y="-38" width="116" height="76" fill="none"/>
+</svg>)";
+
+// The box stands in the middle of the room and the camera enlarges it four times, so the grip's outline
+// lies about (548, 240) on the stage, to the right of the lid.
+TEST(LevelBake, ADropCountsOnThePlaceThatThePictureShowsForIt) {
+    const LevelRules levelRules = level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(1)),
+                                            closeUp("zoom2", "main1").opensOnDrop(item(1)).gives(item(2))});
+    struct Case {
+        std::string stage;
+        std::string camera = "[368, 240, 184]";
+        std::string complaint = "";
+    };
+    const std::vector<Case> cases{
+        {"lock = \"none\"\non = \"grip\""},  // the prop draws the outline itself
+        {"on = \"grip\""},                   // a socket in the shape of the stud
+        {"lock = \"none\"\non = \"grip\"", "[290, 240, 184]",
+         "zoom2: the place that \"grip-box\" shows for the drop of stage 1 runs off what takes the drop"},
+        {"on = \"grip\"", "[290, 240, 184]", "runs off what takes the drop"},
+    };
+    for (const Case& one : cases) {
+        const std::string scene =
+            "setting = \"manor\"\nitems = { 1 = \"stud-oval\", 2 = \"scissors\" }\n"
+            "[main1]\nshell = \"shell-study\"\n[zoom1]\nprop = \"wall-safe\"\nat = [160, 160]\n"
+            "[zoom2]\nprop = \"grip-box\"\nat = [368, 240]\n"
+            "camera = " +
+            one.camera + "\n" + one.stage + "\n";
+        const std::map<std::string, std::string> props{{"grip-box", std::string(gripBox)}};
+        if (!one.complaint.empty()) {
+            EXPECT_THAT([&] { baked(levelRules, scene, props); },
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr(one.complaint)))
+                << one.stage;
+            continue;
+        }
+        const Description description = baked(levelRules, scene, props);
+        const std::optional<Placement> box = elementOf(description, "zoom2", "zm2_mc");
+        ASSERT_TRUE(box) << one.stage;
+        const std::optional<Rect>& area = clipOf(description, box->symbol)->area;
+        ASSERT_TRUE(area) << one.stage;
+        EXPECT_TRUE(area->contains(Point{548, 240})) << one.stage;  // the outline
+        EXPECT_TRUE(area->contains(Point{368, 240})) << one.stage;  // and the lid
+    }
+
+    // A slide that the first tap pushes off the lid carries the grip's outline to about (480, 240), where
+    // it waits for the second stage's drop.
+    std::string sliding(gripBox);
+    sliding.replace(
+        sliding.find("<rect data-anchor=\"grip\""), std::string_view("<rect data-anchor=\"grip\"").size(),
+        "<g data-to=\"x=40\" data-stage=\"1\"><rect x=\"-20\" y=\"-8\" width=\"16\" height=\"16\" "
+        "class=\"metal\" fill=\"#c8a040\"/>\n<rect data-anchor=\"slide\" x=\"-20\" y=\"-8\" width=\"16\" "
+        "height=\"16\" fill=\"none\"/></g>\n<rect data-anchor=\"grip\"");
+    const LevelRules twoStages =
+        level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(1)),
+                  closeUp("zoom2", "main1").opensOnTap().then(5).opensOnDrop(item(1)).gives(item(2))});
+    const Description slid = baked(
+        twoStages,
+        "setting = \"manor\"\nitems = { 1 = \"stud-oval\", 2 = \"scissors\" }\n[main1]\nshell = "
+        "\"shell-study\"\n"
+        "[zoom1]\nprop = \"wall-safe\"\nat = [160, 160]\n[zoom2]\nprop = \"grip-box\"\nat = [368, 240]\n"
+        "camera = [368, 240, 184]\nlock = \"none\"\nthen = { lock = \"none\", on = \"slide\" }\n",
+        {{"grip-box", sliding}});
+    const std::optional<Placement> box = elementOf(slid, "zoom2", "zm2_mc");
+    ASSERT_TRUE(box);
+    const std::optional<Rect>& area = clipOf(slid, box->symbol)->area;
+    ASSERT_TRUE(area);
+    EXPECT_TRUE(area->contains(Point{480, 240}));
 }
 
 TEST(LevelBake, StagesRunFromOneScriptFrameToTheNext) {
@@ -564,6 +736,115 @@ at = [500, 160]
                     HasSubstr("zoom2: this stage would cover what is set in the socket before it")));
     EXPECT_NO_THROW(baked(levelRules, scene + "box = [-29, -15, 26, 29]\nthen = { lock = \"bolt\", box = [4, "
                                               "-15, 25, 29] }\n"));
+}
+
+// A label tied to its key, with its hole at `tieX`, a clue on its left and a lock on its right.
+std::string label(int tieX) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-64 -44 128 88" data-stands="wall">
+<rect x="-60" y="-40" width="120" height="80" rx="6" class="paper" fill="#f1e5c8"/>
+<rect data-anchor="tie" x=")" +
+           std::to_string(tieX - 2) + R"(" y="-2" width="4" height="4" fill="none"/>
+<rect data-anchor="clue" x="-50" y="-30" width="48" height="60" fill="none"/>
+<rect data-anchor="lock" x="4" y="-20" width="50" height="40" fill="none"/>
+<rect data-anchor="body" x="-62" y="-42" width="124" height="84" fill="none"/>
+</svg>)";
+}
+
+// A coffer whose lock lies on its front, `insideY` to `insideY + insideHeight` the opening that it gives
+// into.
+std::string coffer(int insideY, int insideHeight) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-84 -64 168 128" data-stands="wall">
+<rect x="-80" y="-60" width="160" height="120" rx="6" class="wood" fill="#7a4526"/>
+<rect data-anchor="lock" x="-40" y="4" width="80" height="40" fill="none"/>
+<rect data-anchor="inside" x="-70" y=")" +
+           std::to_string(insideY) + R"(" width="140" height=")" + std::to_string(insideHeight) +
+           R"(" fill="none"/>
+<rect data-anchor="body" x="-82" y="-62" width="164" height="124" fill="none"/>
+</svg>)";
+}
+
+// A badge, a lamp or a string keeps off what its view gives or tells: a badge that would lie over a reward
+// above its lock moves beside its emblem, and where no place is left, or a string's knot lies on a clue's
+// marks or a lock's dials, the bake refuses.
+TEST(LevelBake, RefusesABadgeOrAStringOverWhatItsViewGivesOrTells) {
+    const std::string scene = R"(setting = "manor"
+items = { 1 = "key-square", 2 = "stud-oval" }
+[main1]
+shell = "shell-study"
+[zoom3]
+prop = "side-table"
+at = [368, 400]
+[iner1]
+prop = "label"
+)";
+    const std::string zoom1 = "[zoom1]\nprop = \"coffer\"\nat = [200, 200]\ndials = \"charms\"\n";
+    // The label carries the coffer's clue, or a lock of its own whose clue it always shows.
+    const LevelRules labelTells =
+        level(1, {closeUp("zoom3", "main1").opensOnTap().gives(item(1)), examine("iner1", item(1)).seen(),
+                  closeUp("zoom1", "main1").dialLock({1, 2}, puzzlein(1)).gives(item(2))});
+    const LevelRules labelLocks =
+        level(1, {closeUp("zoom3", "main1").opensOnTap().gives(item(1)),
+                  examine("iner1", item(1)).dialLock({1, 2}, puzzlein(1)).gives(item(2))});
+    struct Case {
+        const LevelRules* rules;
+        int tieX, insideY, insideHeight;
+        std::string complaint;  // empty: baked as it is
+        std::string extra = "clue = { for = \"zm1_mc\" }\n";
+    };
+    const std::vector<Case> cases{
+        {&labelTells, -56, -56, 52, ""},
+        {&labelTells, -26, -56, 52, "iner1: the string to item 1 lies over the clue's marks"},
+        {&labelLocks, -56, -56, 52, "", "dials = \"charms\"\nclue = { for = \"in1_mc\", always = true }\n"},
+        {&labelLocks, 29, -56, 52, "iner1: the string to item 1 lies over the lock's dials",
+         "dials = \"charms\"\nclue = { for = \"in1_mc\", always = true }\n"},
+        // The reward fills an opening round the lock: no place beside its emblem is clear of it.
+        {&labelTells, -56, -58, 116, "zoom1: the lock's badge lies over item 2"},
+    };
+    for (const Case& one : cases) {
+        const std::map<std::string, std::string> props{{"label", label(one.tieX)},
+                                                       {"coffer", coffer(one.insideY, one.insideHeight)}};
+        const std::string tail = one.rules == &labelTells ? zoom1 : "";
+        const auto bake = [&] { baked(*one.rules, scene + one.extra + tail, props); };
+        if (one.complaint.empty())
+            EXPECT_NO_THROW(bake()) << one.tieX;
+        else
+            EXPECT_THAT(bake, testing::ThrowsMessage<std::runtime_error>(HasSubstr(one.complaint)))
+                << one.complaint;
+    }
+}
+
+// Where the opening just above a lock holds its reward, the badge stands beside the lock's emblem, level
+// with it and clear of the dials, and not over the reward.
+TEST(LevelBake, ABadgeStandsBesideItsEmblemWhereAboveItWouldHideTheReward) {
+    const LevelRules levelRules =
+        level(1, {closeUp("zoom2", "main1").seen(),
+                  closeUp("zoom1", "main1").dialLock({1, 2}, puzzle(2)).gives(item(1))});
+    const std::string scene = R"(setting = "manor"
+items = { 1 = "scissors" }
+[main1]
+shell = "shell-study"
+[zoom2]
+prop = "lantern-picture"
+at = [560, 160]
+clue = { for = "zm1_mc" }
+[zoom1]
+prop = "coffer"
+at = [250, 240]
+dials = "charms"
+)";
+    const auto badgeAndReward = [&](int insideY, int insideHeight) {
+        const Description description = baked(levelRules, scene, {{"coffer", coffer(insideY, insideHeight)}});
+        const std::map<std::string, Point> zoom1 = placesOf(description, "zoom1");
+        return std::pair{zoom1.at("zm1_mc.lock1"), zoom1.at("zm1_mc.q1")};
+    };
+    // With nothing above the lock, the badge stands above the middle of the dials.
+    const auto [aboveClear, firstDialClear] = badgeAndReward(-56, 20);
+    // With the reward just above it, it moves to the emblem's side, still above the dials.
+    const auto [aside, firstDial] = badgeAndReward(-56, 58);
+    EXPECT_GT(aboveClear.x, firstDialClear.x);
+    EXPECT_LT(aside.y, firstDial.y);
+    EXPECT_GT(std::abs(aside.x - aboveClear.x), 20);
+    EXPECT_GT(aside.y, aboveClear.y);
 }
 
 // How opaque a placement is on a frame of its clip: its pose until the first keyframe, then the last
@@ -606,6 +887,49 @@ then = { )") + std::string(tap) + "box = [16, -12, 14, 24] }\n");
         return count;
     };
     EXPECT_EQ(arriving("lock = \"bolt\", "), arriving("") + 1);
+}
+
+// A handle and the blade that goes into it read as the halves of one screwdriver: a level that hands out both
+// must join them, by an examine view of one that opens on the drop of the other. Whole pieces need no
+// joining.
+TEST(LevelBake, RefusesTheHalvesOfOneThingThatTheRulesNeverJoin) {
+    struct Case {
+        std::string handle, blade;
+        bool joined;
+        bool refused;
+    };
+    const std::vector<Case> cases{
+        {"screwdriver-handle", "screwdriver-blade", false, true},
+        {"screwdriver-handle", "screwdriver-blade", true, false},
+        {"screwdriver-grip", "screwdriver-shank", false, false},
+        {"screwdriver-handle", "screwdriver-shank", false, false},
+    };
+    for (const Case& one : cases) {
+        const LevelRules levelRules =
+            level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(5)).gives(item(6), puzzle(5)),
+                      one.joined ? examine("iner1", item(5)).opensOnDrop(item(6)).gives(item(14))
+                                 : examine("iner1", item(5)).opensOnTap()});
+        const std::string scene = R"(setting = "manor"
+[items]
+5 = ")" + one.handle + R"("
+6 = ")" + one.blade + R"("
+14 = "screwdriver"
+[main1]
+shell = "shell-study"
+[zoom1]
+prop = "side-table"
+at = [368, 400]
+[iner1]
+prop = "screwdriver-kit"
+)";
+        const auto bake = [&] { baked(levelRules, scene); };
+        if (one.refused)
+            EXPECT_THAT(bake, testing::ThrowsMessage<std::runtime_error>(
+                                  HasSubstr("items 5 and 6 are drawn as the halves of one thing")))
+                << one.handle << " " << one.blade;
+        else
+            EXPECT_NO_THROW(bake()) << one.handle << " " << one.blade << " " << one.joined;
+    }
 }
 
 }  // namespace

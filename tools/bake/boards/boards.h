@@ -22,6 +22,9 @@ BoardArt drawBoard(const MachineRules& machine, const Table& scene, const Palett
 
 // A keyboard fills a box of this shape; at this size on the stage its keys are just large enough.
 inline constexpr Rect keyboardBox{0, 0, 380, 210};
+// Within it, what is read or tapped: the display of the word, and the well of the keys.
+inline constexpr Rect keyboardDisplay{60, 9, 260, 48};
+inline constexpr Rect keyboardKeys{5, 61, 370, 144};
 
 struct KeyboardArt {
     Drawing casing;                   // beneath the keys

@@ -14,7 +14,7 @@ namespace {
 using namespace boards;
 using Keyboard = KeyboardWordPuzzle;
 
-constexpr Rect display{60, 9, 260, 48};
+constexpr Rect display = keyboardDisplay;
 constexpr double keyWidth = 36;
 constexpr double keyHeight = 34.5;
 constexpr double firstRow = 81;
@@ -65,7 +65,7 @@ Drawing drawKey(const KeyCap& cap, const Palette& palette, bool pressed) {
 Drawing drawCasing(const Palette& palette) {
     const std::string metal = palette.colour("metal");
     Drawing casing = raised(rounded(10), keyboardBox, palette.colour("steel"), 2.5);
-    casing.add(sunk(rounded(8), {5, 61, keyboardBox.width - 10, keyboardBox.height - 66}, "#1d1a1e", 1.5));
+    casing.add(sunk(rounded(8), keyboardKeys, "#1d1a1e", 1.5));
     casing.add(raised(rounded(6), display.grown(2), metal, 1.5));
     casing.add(sunk(rounded(4), display.grown(-1), "#13201b", 1.5));
     casing.add(filled(rounded(4)(display.grown(-3)), "url(#shade)"));

@@ -47,6 +47,9 @@ struct Prop {
         std::optional<Motion> motion;
         std::vector<std::variant<Drawing, Anchor>> layers;
         bool tells = false;  // it paints an answer, which only the prop's own view shows plainly
+        // Where a part that is gone once the prop is open went: "taken", "fallen" or "beyond" (into the
+        // next view). Empty for one that stays in view.
+        std::string gone;
     };
 
     std::string name;

@@ -1,6 +1,8 @@
 #include "tools/bake/kit/prop_file.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <sstream>
 
 #include <pugixml.hpp>
@@ -60,6 +62,39 @@ bool isDefinition(Node node) {
     return name == "defs" || name == "style";
 }
 
+bool isMoving(Node node) {
+    return node.attribute("data-to") || node.attribute("data-from");
+}
+
+bool isFlat(double scale) {
+    return std::abs(scale) < 0.05;
+}
+
+Point pointOf(Node node, const char* attribute) {
+    Point point;
+    std::istringstream(node.attribute(attribute).as_string("0 0")) >> point.x >> point.y;
+    return point;
+}
+
+std::string number(double value) {
+    std::ostringstream text;
+    text << std::round(value * 1000) / 1000;
+    return text.str();
+}
+
+// The colour of the first solid paint, which on a door or a lid is its face.
+std::string faceColour(Node part) {
+    std::string colour;
+    forEachElement(part, [&](Node element) {
+        const std::string_view fill = element.attribute("fill").value();
+        if (colour.empty() && fill.size() == 7 && fill.starts_with('#') &&
+            element.attribute("fill-opacity").as_double(1) >= 0.6 &&
+            element.attribute("opacity").as_double(1) >= 0.6)
+            colour = fill;
+    });
+    return colour.empty() ? "#5a4030" : colour;
+}
+
 }  // namespace
 
 // Walks one coloured copy of the document.
@@ -77,6 +112,7 @@ public:
     }
 
     Prop prop() {
+        addOpenLeaves();
         Prop result{.name = file_.path_.stem().string()};
         for (const pugi::xml_attribute attribute : root_.attributes())
             if (const std::string name = attribute.name(); name.starts_with("data-"))
@@ -99,7 +135,8 @@ public:
                 result.parts.push_back({std::nullopt, layers({child.begin(), child.end()}), true});
             } else if (child.attribute("data-to") || child.attribute("data-from")) {
                 closeStillPart();
-                result.parts.push_back({motion(child), layers({child.begin(), child.end()})});
+                result.parts.push_back(
+                    {motion(child), layers({child.begin(), child.end()}), false, goneTo(child)});
             } else {
                 still.push_back(child);
             }
@@ -130,6 +167,133 @@ public:
     }
 
 private:
+    // A door, front or lid that folds flat to its hinge, with no leaf drawn open and no word of where it
+    // went, gets its leaf: unfolded on the other side of the hinge, foreshortened, showing its back (the
+    // front's outline, darker) and its edge.
+    void addOpenLeaves() {
+        std::vector<Node> moving;
+        std::ranges::copy_if(root_.children(), std::back_inserter(moving), isMoving);
+        for (const Node part : moving) {
+            if (part.attribute("data-gone") || part.attribute("data-from")) continue;
+            const Pose to = pose(part, "data-to");
+            const bool aboutX = isFlat(to.scaleX);
+            if (aboutX == isFlat(to.scaleY) || to.x != 0 || to.y != 0 || to.rotation != 0 || to.alpha != 1 ||
+                (aboutX ? to.scaleY : to.scaleX) != 1)
+                continue;
+            const Point pivot = pointOf(part, "data-pivot");
+            const bool hasLeaf = std::ranges::any_of(moving, [&](Node other) {
+                const Pose from = pose(other, "data-from");
+                const Point gap = pointOf(other, "data-pivot") - pivot;
+                return other.attribute("data-from") && isFlat(aboutX ? from.scaleX : from.scaleY) &&
+                       std::hypot(gap.x, gap.y) < 2.5 &&
+                       other.attribute("data-stage").as_int() == part.attribute("data-stage").as_int();
+            });
+            if (!hasLeaf) addOpenLeaf(part, aboutX, pivot);
+        }
+    }
+
+    void addOpenLeaf(Node part, bool aboutX, Point pivot) {
+        std::string face;
+        for (const Node child : part.children())
+            if (child.type() == pugi::node_element && !child.attribute("data-anchor"))
+                face += markupOf(child);
+        const Rect ink = inkBounds({definitions_ + face, viewBox_});
+        if (ink.empty()) return;
+        // Only a part hinged at its edge swings; one that folds to its middle has gone, and says where.
+        const double hinge = aboutX ? pivot.x : pivot.y;
+        const double near = aboutX ? ink.x : ink.y;
+        const double far = aboutX ? ink.right() : ink.bottom();
+        const double size = far - near;
+        if (std::abs(hinge - near) > 0.2 * size && std::abs(hinge - far) > 0.2 * size) return;
+        const double outwards = std::abs(hinge - near) < std::abs(hinge - far) ? 1 : -1;
+
+        constexpr double foreshortened = 0.3;
+        const double thickness = std::clamp(0.035 * size, 1.5, 5.0) / foreshortened;
+        const std::string colour = faceColour(part);
+        const std::string mirror = aboutX ? "matrix(" + number(-foreshortened) + " 0 0 1 " +
+                                                number((1 + foreshortened) * hinge) + " 0)"
+                                          : "matrix(1 0 0 " + number(-foreshortened) + " 0 " +
+                                                number((1 + foreshortened) * hinge) + ")";
+        const std::string shift = aboutX ? "translate(" + number(outwards * thickness) + " 0)"
+                                         : "translate(0 " + number(outwards * thickness) + ")";
+
+        Node leaf = root_.insert_child_after("g", part);
+        set(leaf, "data-from", aboutX ? "sx=0" : "sy=0");
+        set(leaf, "data-pivot", number(pivot.x) + " " + number(pivot.y));
+        if (part.attribute("data-stage")) set(leaf, "data-stage", part.attribute("data-stage").value());
+        Window window;
+        std::istringstream(part.attribute("data-during").as_string("0 1")) >> window.start >> window.end;
+        const double turn = window.start + 0.55 * (window.end - window.start);
+        set(part, "data-during", number(window.start) + " " + number(turn));
+        set(leaf, "data-during", number(turn) + " " + number(window.end));
+
+        Node turned = leaf.append_child("g");
+        set(turned, "transform", mirror);
+        const auto outline = [&](Node into, const std::string& paint, const std::string& stroke) {
+            for (const Node child : part.children()) {
+                if (child.type() != pugi::node_element || child.attribute("data-anchor")) continue;
+                Node copy = into.append_copy(child);
+                const auto flat = [&](Node element) {
+                    element.remove_attribute("id");
+                    element.remove_attribute("data-tint");
+                    element.remove_attribute("class");
+                    flatten(element, paint);
+                    if (!stroke.empty() && std::string_view(element.attribute("fill").value()) != "none") {
+                        set(element, "stroke", stroke);
+                        set(element, "stroke-width", number(1.6));
+                        set(element, "stroke-linejoin", "round");
+                    }
+                };
+                flat(copy);
+                forEachElement(copy, flat);
+            }
+        };
+        Node edge = turned.append_child("g");
+        set(edge, "transform", shift);
+        outline(edge, tinted(colour, -18), tinted(colour, -62));
+        outline(turned, tinted(colour, -62), "");
+        Node back = turned.append_child("g");
+        set(back, "transform",
+            aboutX ? "matrix(.94 0 0 .97 " + number(0.06 * ink.centre().x) + " " +
+                         number(0.03 * ink.centre().y) + ")"
+                   : "matrix(.97 0 0 .94 " + number(0.03 * ink.centre().x) + " " +
+                         number(0.06 * ink.centre().y) + ")");
+        outline(back, tinted(colour, -38), "");
+        // Shadowed towards the hinge, and what held it shut shows its back: the lock's case.
+        Node shadow = turned.append_child("g");
+        set(shadow, "transform",
+            aboutX ? "matrix(.35 0 0 1 " + number(0.65 * hinge) + " 0)"
+                   : "matrix(1 0 0 .35 0 " + number(0.65 * hinge) + ")");
+        set(shadow, "opacity", ".3");
+        outline(shadow, "#000", "");
+        for (const Node child : part.children()) {
+            if (std::string_view(child.attribute("data-anchor").value()) != "lock") continue;
+            const auto value = [&](const char* name) { return child.attribute(name).as_double(); };
+            const Rect box = Rect{value("x"), value("y"), value("width"), value("height")}.intersection(ink);
+            if (box.empty()) continue;
+            const Rect plate = Rect::around(box.centre(), box.width * 0.62, box.height * 0.62);
+            pugi::xml_document lock;
+            const std::string rect = "x='" + number(plate.x) + "' y='" + number(plate.y) + "' width='" +
+                                     number(plate.width) + "' height='" + number(plate.height) + "' rx='" +
+                                     number(0.08 * std::min(plate.width, plate.height)) + "'";
+            std::string markup = "<g><rect " + rect + " fill='" + tinted(colour, -78) + "'/><rect " + rect +
+                                 " fill='none' stroke='#fff' stroke-opacity='.25' stroke-width='1'/>";
+            const double inset = 0.16 * std::min(plate.width, plate.height);
+            for (const Point corner :
+                 {Point{plate.x + inset, plate.y + inset}, Point{plate.right() - inset, plate.y + inset},
+                  Point{plate.x + inset, plate.bottom() - inset},
+                  Point{plate.right() - inset, plate.bottom() - inset}})
+                markup += "<circle cx='" + number(corner.x) + "' cy='" + number(corner.y) + "' r='" +
+                          number(0.06 * std::min(plate.width, plate.height)) + "' fill='#a89a80'/>";
+            lock.load_string((markup + "</g>").c_str());
+            turned.append_copy(lock.first_child());
+        }
+
+        const Matrix turning = aboutX ? Matrix{-foreshortened, 0, 0, 1, (1 + foreshortened) * hinge, 0}
+                                      : Matrix{1, 0, 0, -foreshortened, 0, (1 + foreshortened) * hinge};
+        viewBox_ = viewBox_.united(turning(ink.grown(thickness + 2)));
+    }
+
     std::vector<std::variant<Drawing, Anchor>> layers(const std::vector<Node>& nodes) {
         std::vector<std::variant<Drawing, Anchor>> result;
         std::string markup;
@@ -180,6 +344,13 @@ private:
             result.window.end;
         result.stage = group.attribute("data-stage").as_int();
         return result;
+    }
+
+    std::string goneTo(Node group) const {
+        const std::string gone = group.attribute("data-gone").value();
+        if (!gone.empty() && gone != "taken" && gone != "fallen" && gone != "beyond")
+            fail(group, "a part is gone \"taken\", \"fallen\" or \"beyond\", not \"" + gone + "\"");
+        return gone;
     }
 
     Pose pose(Node group, const char* attribute) const {

@@ -1,6 +1,7 @@
 #include "tools/bake/level/items.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -9,6 +10,7 @@
 #include "tools/bake/core/raster.h"
 #include "tools/bake/kit/grid.h"
 #include "tools/bake/kit/markup.h"
+#include "tools/bake/level/clip_plan.h"
 #include "tools/bake/level/mechanism.h"
 #include "tools/bake/stage_plan.h"
 
@@ -44,17 +46,32 @@ Point gripOn(const Prop& item, Point towards) {
     return nearest;
 }
 
-// A tag or case without a hole of its own has a ring through its left edge, high up.
-Point ringOn(const Prop& tag) {
-    // High on the edge, clear of what the case shows in its middle once it opens (a keyboard, dials).
-    const double height = tag.body.y + tag.body.height * 0.3;
-    Point edge = {tag.body.x, height};
-    double leftmost = INFINITY;
-    forEachInked(tag.closed(), tag.body, [&](Point point) {
-        if (std::abs(point.y - height) < tag.body.height * 0.02 && point.x < leftmost)
-            leftmost = point.x, edge = point;
-    });
-    return edge;
+// A tag or case without a hole of its own has a ring of `radius` through its left edge, high up, and clear
+// of what it shows once open (a clue's signs, dials, what lies in it), at the first height where that is so.
+Point ringOn(const Prop& tag, double radius) {
+    std::vector<Rect> shown;
+    for (const Prop::Part& part : tag.parts)
+        for (const auto& layer : part.layers)
+            if (const auto* anchor = std::get_if<Anchor>(&layer);
+                anchor && (anchor->name == "clue" || anchor->name == "lock" || anchor->name == "inside" ||
+                           anchor->name.starts_with("spot")))
+                shown.push_back(anchor->box);
+    const auto edgeAt = [&](double share) {
+        const double height = tag.body.y + tag.body.height * share;
+        Point edge = {tag.body.x, height};
+        double leftmost = INFINITY;
+        forEachInked(tag.closed(), tag.body, [&](Point point) {
+            if (std::abs(point.y - height) < tag.body.height * 0.02 && point.x < leftmost)
+                leftmost = point.x, edge = point;
+        });
+        return edge;
+    };
+    for (const double share : {0.3, 0.2, 0.4, 0.12, 0.5, 0.6}) {
+        const Point edge = edgeAt(share);
+        const Rect ring = Rect::around(edge, 2 * radius, 2 * radius);
+        if (std::ranges::none_of(shown, [&](const Rect& box) { return box.overlaps(ring); })) return edge;
+    }
+    return edgeAt(0.3);
 }
 
 Drawing circleOfCord(Point centre, double radius, std::string_view colour, double width) {
@@ -109,6 +126,37 @@ std::optional<Drawing> fasteningOf(const Prop& prop, const Table& view, const Vi
     return fastening.drawnIn(view.has("box") ? view.rect("box") : anchor->box);
 }
 
+// Whether an examine view of one item opens on the drop of the other: the two are joined into one thing.
+bool joined(const LevelRules& rules, int opened, int dropped) {
+    for (const ExamineItem& examined : rules.examineItems) {
+        if (examined.item != opened) continue;
+        const ViewDef* view = findView(rules, examined.view);
+        if (!view) continue;
+        for (const std::string& name : view->clips)
+            if (const PuzzleClip* clip = findClip(rules, name))
+                for (const ClipStage& stage : planClip(*clip, rules).stages)
+                    if (const auto* drop = stage.is<DropRule>(); drop && drop->item == dropped) return true;
+    }
+    return false;
+}
+
+// Two items drawn as the halves of one thing (a handle and the blade that goes into it) must be joined by
+// the rules; else the player tries to join them in vain.
+void refuseHalvesNeverJoined(const Table& scene, const LevelRules& rules,
+                             const std::map<int, ItemArt>& items) {
+    for (const auto& [number, half] : items) {
+        if (!half.prop.says("joins")) continue;
+        const std::string other = half.prop.attribute("joins");
+        for (const auto& [otherNumber, otherHalf] : items)
+            if (otherHalf.prop.name == other && !joined(rules, number, otherNumber) &&
+                !joined(rules, otherNumber, number))
+                scene.fail("items", "items " + std::to_string(number) + " and " +
+                                        std::to_string(otherNumber) +
+                                        " are drawn as the halves of one thing (" + half.prop.name + " and " +
+                                        other + "), which the rules never join: draw each as a whole piece");
+    }
+}
+
 }  // namespace
 
 Drawing ItemArt::drawnIn(const Rect& box) const {
@@ -124,12 +172,29 @@ Drawing ItemArt::drawnIn(const Rect& box) const {
 
 Drawing ItemArt::icon() const {
     const Drawing drawing = drawnIn(plan::itemBox);
-    return drawing.transformed(Matrix::fitting(inkBounds(drawing), plan::slotWindow));
+    Drawing icon = drawing.transformed(Matrix::fitting(inkBounds(drawing), plan::slotWindow));
+    if (!opens) return icon;
+    // In the corner of the slot that the item leaves freest, so that it hides nothing of the item's own
+    // seam, clasp or tag; low on the left where that is as free as any.
+    const Rect window = plan::slotWindow;
+    const double size = plan::opensSignSize;
+    const std::array corners{Rect{window.x, window.bottom() - size, size, size},
+                             Rect{window.right() - size, window.bottom() - size, size, size},
+                             Rect{window.x, window.y, size, size},
+                             Rect{window.right() - size, window.y, size, size}};
+    const Rect* freest = nullptr;
+    int least = 0;
+    for (const Rect& corner : corners) {
+        int inked = 0;
+        forEachInked(icon, corner, [&](Point) { ++inked; });
+        if (!freest || inked < least * 0.9) freest = &corner, least = inked;
+    }
+    return icon.add(opens->drawnIn(*freest));
 }
 
 Drawing ItemArt::tie(const Matrix& item, const Matrix& tag, double width) const {
     const Anchor* hole = attached->anchor("tie");
-    const Point eyelet = tag(hole ? hole->box.centre() : ringOn(*attached));
+    const Point eyelet = tag(hole ? hole->box.centre() : ringOn(*attached, width * 2.1 / std::abs(tag.a)));
     const Point grip = item(gripOn(prop, item.inverse()(eyelet)));
     Drawing knots = cord(grip, eyelet, width);
     // A loop about the item's edge, and a knot where the string goes through the tag.
@@ -155,9 +220,11 @@ std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, co
         // Not the level's palette: an item must stand out from its room and from the dark inventory.
         items.emplace(number, ItemArt{name, source, library.prop(name, Palette{}.with(source), entries)});
     }
+    refuseHalvesNeverJoined(scene, rules, items);
     for (const ExamineItem& examined : rules.examineItems) {
         const auto item = items.find(examined.item);
         if (item == items.end() || !scene.has(examined.view)) continue;
+        item->second.opens = library.prop("opens-sign", Palette{}, entries);
         const Table view = scene.table(examined.view);
         const Prop opened = library.prop(view.text("prop"), palette.with(view), view);
         if (opened.name == item->second.prop.name || opened.says("alone")) continue;

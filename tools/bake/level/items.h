@@ -15,10 +15,12 @@ struct ItemArt {
     Table source;
     Prop prop;
     std::optional<Prop> attached;  // the tag or case that its examine view opens
+    std::optional<Prop> opens;     // on an item that has an examine view, the strip's sign that it opens
 
     // As it lies in a drawer or in a socket.
     Drawing drawnIn(const Rect& box) const;
-    // As it lies in its slot: what it paints fills the window of the slot's frame.
+    // As it lies in its slot: what it paints fills the window of the slot's frame. An item that opens when
+    // pressed bears the sign of it, alike on every such item, in a corner that it leaves free.
     Drawing icon() const;
     // The string from the item to its tag or case, each as its matrix places it, with a loop about the
     // item and a knot or ring at the tag: painted over both.

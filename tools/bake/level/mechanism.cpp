@@ -161,13 +161,36 @@ std::vector<Rect> Mechanism::targets() const {
     return cells;
 }
 
-// Just above the emblem, and as large at any enlargement.
+std::vector<Rect> Mechanism::readAreas() const {
+    if (isKeyboard(lock_)) return {place_(keyboardDisplay), place_(keyboardKeys)};
+    return targets();
+}
+
+std::string Mechanism::targetsName() const {
+    if (!lock_) return "the lock";
+    if (isKeyboard(lock_)) return "the keyboard";
+    return lock_->kind == Lock::Kind::dials ? "the lock's dials" : "the lock's buttons";
+}
+
 std::optional<Rect> Mechanism::badge() const {
     if (!badge_) return std::nullopt;
+    return badgePlaces().at(badgePlace_);
+}
+
+// Just above the emblem, or at its side where that would hide what the lock gives, and as large at any
+// enlargement.
+std::vector<Rect> Mechanism::badgePlaces() const {
+    if (!badge_) return {};
     const Rect emblem = place_(lock_->emblemBox());
-    const Rect& size = badge_->bounds;
-    const Point centre{emblem.centre().x, emblem.y - (badgeGap + size.height / 2) / zoom_};
-    return Rect::around(centre, size.width / zoom_, size.height / zoom_);
+    const double width = badge_->bounds.width / zoom_;
+    const double height = badge_->bounds.height / zoom_;
+    const double gap = badgeGap / zoom_;
+    // Beside it, no lower than where it clears the controls beneath.
+    double level = emblem.centre().y;
+    for (const Rect& target : targets()) level = std::min(level, target.y - 2 * gap - height / 2);
+    return {Rect::around({emblem.centre().x, emblem.y - gap - height / 2}, width, height),
+            Rect::around({emblem.x - gap - width / 2, level}, width, height),
+            Rect::around({emblem.right() + gap + width / 2, level}, width, height)};
 }
 
 Figures Mechanism::figures() const {

@@ -33,6 +33,7 @@ public:
 
     bool shows() const { return fastening_ || sockets_ || lock_; }
     bool takesTimeToUndo() const { return fastening_ || stage_.is<DropRule>(); }
+    bool takesDrops() const { return stage_.is<DropRule>() || stage_.is<MultiDropRule>(); }
     const std::string& anchor() const { return anchor_; }
     const Table& table() const { return table_; }
     // Sockets whose items stay where they are set, for the rest of the clip.
@@ -44,10 +45,16 @@ public:
     // Grows or shrinks it to suit a finger under this enlargement.
     void suit(double zoom);
     Rect box() const { return place_(natural_); }
-    std::vector<Rect> targets() const;  // what is tapped on it
+    std::vector<Rect> targets() const;    // what is tapped on it
+    std::string targetsName() const;      // what a player calls them
+    std::vector<Rect> readAreas() const;  // what of it is read or tapped: of a keyboard, not its casing
+    bool holdsSockets() const { return sockets_.has_value(); }
     std::optional<Rect> badge() const;  // where its badge lies, if it has one
     // What a player must tell apart on it, in the room's units: its faces, its emblem and its badge.
     SignSizes signs() const;
+    // Where its badge may lie, the usual place first: above the emblem, else beside it.
+    std::vector<Rect> badgePlaces() const;
+    void placeBadge(std::size_t choice) { badgePlace_ = choice; }
 
     Figures figures() const;
     Figures badgeFigures() const;  // seen only in its own view
@@ -70,6 +77,7 @@ private:
     std::optional<Pad> sockets_;
     const Lock* lock_ = nullptr;
     std::optional<Badge> badge_;
+    std::size_t badgePlace_ = 0;
     std::string anchor_ = "lock";
     Rect natural_{-50, -50, 100, 100};
     Matrix place_;

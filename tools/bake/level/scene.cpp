@@ -167,7 +167,27 @@ Scene::Scene(const Table& file, Workshop& workshop) : file_(file), workshop_(wor
         sortBackToFront(place.things);
         for (const Thing& thing : place.things) place.light.add(thing.light);
     }
+    refuseDecorInFront();
     addVistas();
+}
+
+// A vase, a chair or another close-up's thing in front of a close-up's thing is seen in that close-up too,
+// as large: it must not stand before the dials, sockets, clue or reward there.
+void Scene::refuseDecorInFront() const {
+    for (const auto& [name, place] : places_)
+        for (auto thing = place.things.begin(); thing != place.things.end(); ++thing) {
+            if (!thing->view) continue;
+            for (auto front = thing + 1; front != place.things.end(); ++front) {
+                if (front->view == thing->view) continue;  // a second clip of the same thing
+                Drawing drawing;
+                for (const Figure& figure : front->figures)
+                    if (const auto* paint = std::get_if<Drawing>(&figure.body)) drawing.add(*paint);
+                if (const auto covered = thing->shown.coveredBy(drawing.transformed(thing->camera)))
+                    workshop_.complaints.add(
+                        front->table, thing->view->label,
+                        "\"" + front->table.text("prop") + "\" stands in front of " + *covered);
+            }
+        }
 }
 
 // The view that a clip's last frame leads into, if any.
@@ -184,8 +204,23 @@ std::string Scene::leadsInto(const ClipPlan& clip) const {
     return label;
 }
 
-// A doorway shows the place it leads into, as that place first looks: its middle, from floor to ceiling,
-// a little dimmed by the distance.
+// Whether the clip's last frame ends the level.
+bool Scene::endsLevel(const ClipPlan& clip) const {
+    bool ends = false;
+    for (const PuzzleClip& rules : workshop_.rules.clips) {
+        if (rules.name != clip.name) continue;
+        for (const FrameScript& script : rules.scripts)
+            if (script.frame == lastFrame)
+                forEachStep(script.steps,
+                            [&](const Step& step) { ends |= std::holds_alternative<EndGame>(step.action); });
+    }
+    return ends;
+}
+
+// A doorway shows the middle of the place it leads into, from floor to ceiling, a little dimmed by the
+// distance. It is painted once, but stays in view while that place is played through, so it shows only
+// what looks the same all the while: the shell and the things without a clip, and a way out that waits
+// for one thing only, since it opens as the level ends. Not a box still shut that the player has opened.
 Drawing Scene::vistaOf(const std::string& view, const Rect& window) const {
     const ViewDef* target = findView(workshop_.rules, view);
     if (!target || target->kind == ViewDef::Kind::examine || target->kind == ViewDef::Kind::special ||
@@ -200,7 +235,9 @@ Drawing Scene::vistaOf(const std::string& view, const Rect& window) const {
     constexpr double floorToCeiling = 430;
     const double width = std::min(floorToCeiling * window.width / window.height, plan::scene.width);
     const Rect seen = Rect::around(middle, width, width * window.height / window.width);
-    Drawing all = stillOf(place);
+    Drawing all = stillOf(place, [&](const Thing& thing) {
+        return !thing.clip || (thing.clip->stages.size() == 1 && endsLevel(*thing.clip));
+    });
     all.add(flatBox(plan::scene.grown(40), 0, "#0c0806", 0.22));
     return all.transformed(Matrix::stretching(seen, window)).clipped(window);
 }
@@ -366,11 +403,14 @@ void Scene::addSubject(const Entry& entry) {
         placement = placementOf(entry.table);
     }
     // The string lies over the tag or case, where it goes through, and stays as that opens.
+    std::vector<std::pair<int, Drawing>> strings;
     for (const ExamineItem& examined : workshop_.rules.examineItems) {
         const ItemArt& item = workshop_.items.at(examined.item);
         if (examined.view != view.label || !item.attached) continue;
         const Matrix itemPlace = placement.inverse() * Matrix::fitting(item.prop.body, examinedItem);
-        prop.parts.push_back({std::nullopt, {item.tie(itemPlace, {}, examinedCord / placement.a)}});
+        const Drawing string = item.tie(itemPlace, {}, examinedCord / placement.a);
+        prop.parts.push_back({std::nullopt, {string}});
+        strings.emplace_back(examined.item, string.transformed(placement));
     }
     std::vector<Thing>& things = places_.at(placeNames_.at(view.label)).things;
     const auto sibling = std::ranges::find(things, &view, &Thing::view);
@@ -385,12 +425,15 @@ void Scene::addSubject(const Entry& entry) {
     const Rect safe = safeArea(hasBadge(entry.clip));
     thing.camera = sibling == things.end() ? cameraFor(view, entry.table, subject, safe) : sibling->camera;
     subject.settle(thing.camera, safe);
+    for (const auto& [item, string] : strings)
+        subject.keepsOff("the string to item " + std::to_string(item), string);
     checkTargets(view, entry.table, subject, thing.camera, workshop_.complaints);
     thing.view = &view;
     thing.clip = entry.clip;
     thing.area = subject.area();
     thing.figures = subject.figures();
     thing.looseItems = subject.looseItems();
+    thing.shown = subject.shown();
     things.push_back(std::move(thing));
 }
 

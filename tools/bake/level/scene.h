@@ -27,6 +27,7 @@ struct Thing {
     Matrix camera;
     Rect area;  // of its clip
     Figures looseItems;
+    Guards shown;  // what no decor in front of it may hide in its view: rewards, sockets, dials, clues
 };
 
 // A room, a nook that only a close-up sees, or the cloth on which an item is examined.
@@ -64,8 +65,10 @@ private:
     void addGateEmblems(const std::vector<Entry>& entries);
     void addSubject(const Entry& entry);
     std::string leadsInto(const ClipPlan& clip) const;
+    bool endsLevel(const ClipPlan& clip) const;
     Drawing vistaOf(const std::string& view, const Rect& window) const;
     void addVistas();
+    void refuseDecorInFront() const;
 
     Table file_;
     Workshop& workshop_;

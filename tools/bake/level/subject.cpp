@@ -1,10 +1,13 @@
 #include "tools/bake/level/subject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <span>
 
 #include "tools/bake/kit/grid.h"
+#include "tools/bake/kit/markup.h"
+#include "tools/bake/stage_plan.h"
 
 namespace zandrel::bake {
 namespace {
@@ -16,10 +19,10 @@ constexpr double smallestSign = 24;  // a sign's cell, on a card
 constexpr double cardSign = 42;
 constexpr double comfortableSign = 48;
 constexpr Rect largestCard{0, 0, 440, 290};
-constexpr double faintMarks = 0.03;
-constexpr double readingMargin =
-    1.1;  // framing aims a little above the smallest signs, which the bake refuses  // the opacity of a
-          // clue's marks where they are not to be read
+constexpr double faintMarks = 0.03;  // the opacity of a clue's marks where they are not to be read
+constexpr double badgeRoom = 4;      // kept free round a badge
+// Framing aims a little above the smallest size of a sign, which the bake refuses.
+constexpr double readingMargin = 1.1;
 
 constexpr Motion fadeIn{.from = {.alpha = 0}};
 constexpr Motion fadeOut{.to = {.alpha = 0}};
@@ -76,6 +79,27 @@ Rect lidsOver(std::span<const Prop::Part> parts) {
     return lids.closed().extent();
 }
 
+constexpr double hardlySeen = 0.05;
+
+bool isFlat(double scale) {
+    return std::abs(scale) < hardlySeen;
+}
+
+bool isShown(const Pose& pose) {
+    return !isFlat(pose.scaleX) && !isFlat(pose.scaleY) && pose.alpha >= hardlySeen;
+}
+
+// A door's leaf folds shut to its hinge and another unfolds from there, open: the two halves of a swing. A
+// hinge a unit or two apart is the same hinge.
+bool unfoldsWhereItFolds(const Motion& folding, const Motion& other) {
+    const bool sameFold = (isFlat(folding.to.scaleX) && isFlat(other.from.scaleX)) ||
+                          (isFlat(folding.to.scaleY) && isFlat(other.from.scaleY));
+    // Where the hinge is once the one has folded, and where the other unfolds from.
+    const Point gap =
+        folding.pivot + Point{folding.to.x, folding.to.y} - other.pivot - Point{other.from.x, other.from.y};
+    return sameFold && other.stage == folding.stage && isShown(other.to) && std::hypot(gap.x, gap.y) < 2.5;
+}
+
 // A card is wider than high, whatever it lies in.
 Rect cardShaped(const Rect& box) {
     return Rect::around(box.centre(), box.width, std::clamp(box.height, box.width / 2.1, box.width / 1.3));
@@ -102,6 +126,7 @@ Subject::Subject(std::string view, const Table& table, const Prop& prop, const M
     addRewards(looseItems);
     placeNests();
     if (clip_) addMechanisms(tables);
+    if (clip_) refuseVanishingParts();
     const auto gate = workshop_.emblems.find(view_);
     for (Nest& nest : nests_) {
         addClues(nest);
@@ -158,10 +183,12 @@ void Subject::addNests(const std::vector<Table>& tables, const Prop& prop, const
                          "ring",    "places", "emblem",  "clue"});
         if (stage == 0) {
             nests_.push_back({table, withUsualAnchors(prop), palette, place});
+            nests_.back().ownLock = prop.anchor("lock") != nullptr;
         } else if (table.has("prop")) {
             const Palette colours = palette.with(table);
             const Prop inner = workshop_.library.prop(table.text("prop"), colours, table);
             nests_.push_back({table, withUsualAnchors(inner), colours, {}, stage});
+            nests_.back().ownLock = inner.anchor("lock") != nullptr;
             openingIsSet = false;
         } else if (table.has("clue")) {
             table.fail("clue", "a clue goes beside the `prop` that carries it");
@@ -229,6 +256,24 @@ void Subject::addMechanisms(const std::vector<Table>& tables) {
         }
 }
 
+// What a thing shows shut it still shows open, moved or swung, unless the prop says where it went.
+void Subject::refuseVanishingParts() const {
+    for (const Nest& nest : nests_) {
+        const auto vanishes = [&](const Prop::Part& part) {
+            if (!part.motion || !part.gone.empty() || !isShown(part.motion->from) || isShown(part.motion->to))
+                return false;
+            return std::ranges::none_of(nest.prop.parts, [&](const Prop::Part& other) {
+                return other.motion && unfoldsWhereItFolds(*part.motion, *other.motion);
+            });
+        };
+        if (std::ranges::any_of(nest.prop.parts, vanishes))
+            workshop_.complaints.add(nest.table, view_,
+                                     "a part of \"" + nest.prop.name +
+                                         "\" vanishes as it opens: draw it open, or say with `data-gone` "
+                                         "where it went");
+    }
+}
+
 // The stage at which the part that bears an anchor moves, if it is a moving part: what is set on a flap
 // that then folds away goes with it.
 std::optional<int> Subject::stageMoving(const Nest& nest, const std::string& anchor) {
@@ -292,6 +337,7 @@ std::vector<Demand> Subject::demands() const {
 }
 
 void Subject::settle(const Matrix& camera, const Rect& safe) {
+    camera_ = camera;
     for (Mechanism& mechanism : mechanisms_) {
         mechanism.suit(camera.a);
         if (!mechanism.shows()) continue;
@@ -299,6 +345,7 @@ void Subject::settle(const Matrix& camera, const Rect& safe) {
             workshop_.complaints.add(mechanism.table(), view_, fault);
     }
     for (Nest& nest : nests_) {
+        refuseDropsBeside(nest, camera);
         arrangeShelf(nest, camera.a, camera.inverse()(safe));
         for (const Clue& clue : nest.clues) {
             if (clue.echo) continue;
@@ -307,6 +354,123 @@ void Subject::settle(const Matrix& camera, const Rect& safe) {
             if (!safe.grown(12).contains(camera(clue.box)))
                 workshop_.complaints.add(nest.table, view_, "the clue runs under a panel or off the stage");
         }
+    }
+    placeBadges();
+}
+
+Guards Subject::guarded(bool opened, const Mechanism* own) const {
+    Guards guards;
+    for (const Nest& nest : nests_)
+        for (int stage = nest.firstStage; clip_ && stage <= nest.lastStage; ++stage) {
+            const Mechanism& mechanism = mechanisms_[stage];
+            if (own && &mechanism != own && mechanism.shows() && mechanism.box().overlaps(own->box()))
+                continue;
+            // Once open, it lies where the part that bears it has gone.
+            const std::optional<Matrix> move = opened ? openedMove(nest, mechanism.anchor()) : Matrix{};
+            if (!move) continue;
+            for (const Rect& target : mechanism.readAreas())
+                guards.add(mechanism.targetsName(), (camera_ * *move)(target));
+            if (mechanism.holdsSockets()) guards.add("a socket", (camera_ * *move)(mechanism.box()));
+        }
+    for (const Nest& nest : nests_) {
+        for (const Clue& clue : nest.clues)
+            if (opened || clue.always) guards.add("the clue's marks", clue.art.drawing.transformed(camera_));
+        if (!opened) continue;
+        for (const Reward& reward : nest.rewards)
+            guards.add("item " + std::to_string(reward.item),
+                       std::get<Token>(rewardFigure(reward).body).drawing.transformed(camera_));
+    }
+    return guards;
+}
+
+// A badge is read with its lock, but what the view gives and tells comes first: above its emblem it would
+// lie over a reward in an opening just above the lock, so it then stands beside the emblem.
+void Subject::placeBadges() {
+    for (const Nest& nest : nests_)
+        for (int stage = nest.firstStage; clip_ && stage <= nest.lastStage; ++stage) {
+            Mechanism& mechanism = mechanisms_[stage];
+            const std::vector<Rect> places = mechanism.badgePlaces();
+            if (places.empty()) continue;
+            const Guards whileLocked = guarded(false, &mechanism);
+            const Guards onceOpen = guarded(true, &mechanism);
+            const std::optional<Matrix> move = openedMove(nest, mechanism.anchor());
+            std::optional<std::string> first;
+            for (std::size_t choice = 0; choice < places.size(); ++choice) {
+                // With a little room round it, so that it does not sit on a reward's edge either.
+                const Rect box = places[choice].grown(badgeRoom / camera_.a);
+                const Drawing pill = flatBox(box, std::min(box.width, box.height) / 2, "#000");
+                std::optional<std::string> covered = whileLocked.coveredBy(pill.transformed(camera_));
+                if (!covered && move) covered = onceOpen.coveredBy(pill.transformed(camera_ * *move));
+                if (!covered) {
+                    mechanism.placeBadge(choice);
+                    first.reset();
+                    break;
+                }
+                if (!first) first = covered;
+            }
+            if (first) workshop_.complaints.add(nest.table, view_, "the lock's badge lies over " + *first);
+        }
+}
+
+std::optional<Matrix> Subject::openedMove(const Nest& nest, const std::string& anchor) {
+    for (const Prop::Part& part : nest.prop.parts) {
+        const bool bears = std::ranges::any_of(part.layers, [&](const auto& layer) {
+            const auto* own = std::get_if<Anchor>(&layer);
+            return own && own->name == anchor;
+        });
+        if (!bears) continue;
+        if (!part.motion) return Matrix{};
+        const Motion motion = part.motion->under(nest.place);
+        const Pose& pose = motion.to;
+        if (pose.scaleX == 0 || pose.scaleY == 0 || pose.alpha == 0) return std::nullopt;
+        return pose.matrix(motion.pivot);
+    }
+    return Matrix{};
+}
+
+Guards Subject::shown() const {
+    Guards all = guarded(false);
+    all.add(guarded(true));
+    return all;
+}
+
+void Subject::keepsOff(const std::string& cover, const Drawing& drawing) const {
+    if (const auto covered = shown().coveredBy(drawing.transformed(camera_)))
+        workshop_.complaints.add(nests_.front().table, view_, cover + " lies over " + *covered);
+}
+
+// Where a stage's item goes, as the view shows it while the stage waits: its sockets or fastening, or the
+// outline that the prop paints itself on an anchor of its own, or on the one the stage names. A part that
+// moved at an earlier stage has carried it along. Empty where the prop shows no such place.
+Rect Subject::dropPlace(const Nest& nest, int stage) const {
+    const Mechanism& mechanism = mechanisms_[stage];
+    if (!mechanism.takesDrops()) return {};
+    const Table& table = mechanism.table();
+    const bool named = mechanism.shows() || table.has("box") || table.has("on") ||
+                       (mechanism.anchor() == "lock" && nest.ownLock);
+    if (!named) return {};
+    const Rect place = mechanism.box();
+    const std::optional<int> moves = stageMoving(nest, mechanism.anchor());
+    if (table.has("box") || !moves || *moves >= stage) return place;
+    for (const Prop::Part& part : nest.prop.parts)
+        for (const auto& layer : part.layers)
+            if (const auto* own = std::get_if<Anchor>(&layer); own && own->name == mechanism.anchor()) {
+                const Motion moved = part.motion->under(nest.place);
+                return moved.to.matrix(moved.pivot)(place);
+            }
+    return place;
+}
+
+// What takes a drop ends at the edge of the stage, so a socket, keyhole or outline that runs off it would
+// refuse the very drop it shows there.
+void Subject::refuseDropsBeside(const Nest& nest, const Matrix& camera) const {
+    for (int stage = nest.firstStage; clip_ && stage <= nest.lastStage; ++stage) {
+        const Rect place = dropPlace(nest, stage);
+        if (!place.empty() && !plan::scene.grown(-8).contains(camera(place)))
+            workshop_.complaints.add(mechanisms_[stage].table(), view_,
+                                     "the place that \"" + nest.prop.name +
+                                         "\" shows for the drop of stage " + std::to_string(stage + 1) +
+                                         " runs off what takes the drop");
     }
 }
 
@@ -359,6 +523,10 @@ Rect Subject::area() const {
     }
     for (const Mechanism& mechanism : mechanisms_)
         if (mechanism.shows()) area = area.united(mechanism.box());
+    // A drop counts on the place the picture shows for it, such as an outline beside the lid.
+    for (const Nest& nest : nests_)
+        for (int stage = nest.firstStage; clip_ && stage <= nest.lastStage; ++stage)
+            area = area.united(dropPlace(nest, stage));
     return area;
 }
 

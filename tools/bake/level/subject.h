@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/bake/level/clues.h"
+#include "tools/bake/level/guards.h"
 #include "tools/bake/level/mechanism.h"
 
 namespace zandrel::bake {
@@ -34,6 +35,10 @@ public:
     Figures looseItems() const;
     Rect area() const;  // where a tap or a drop counts
     std::vector<Target> targets() const;
+    // What the settled view gives or tells, on the stage, while locked and once open.
+    Guards shown() const;
+    // Complains if `cover`, painted over the settled view, lies over what the view gives or tells.
+    void keepsOff(const std::string& cover, const Drawing& drawing) const;
 
 private:
     struct Clue {
@@ -62,7 +67,8 @@ private:
         Rect shelf;  // the part of its inside that is left for cards and rewards
         std::vector<Clue> clues;
         std::vector<Reward> rewards;
-        int answer = 0;  // what the prop itself paints of an answer, as Answers numbers it
+        int answer = 0;        // what the prop itself paints of an answer, as Answers numbers it
+        bool ownLock = false;  // the prop names where its lock goes; else the middle of its body serves
     };
 
     void addNests(const std::vector<Table>& tables, const Prop& prop, const Matrix& place,
@@ -70,13 +76,22 @@ private:
     void addRewards(const std::vector<int>& looseItems);
     void placeNests();
     void addMechanisms(const std::vector<Table>& tables);
+    void refuseVanishingParts() const;
     void addClues(Nest& nest);
     void addEmblem();
     static Figures marked(Figures members, int answer, bool echo);
     void arrangeShelf(Nest& nest, double zoom, const Rect& visible);
+    // What a badge or string keeps off, on the stage: all of it once opened, or what shows while locked.
+    // Beside `own`, the mechanisms that take turns in its place are never seen with its badge.
+    Guards guarded(bool opened, const Mechanism* own = nullptr) const;
+    void placeBadges();
+    // Where the part that bears an anchor takes it once open; nothing if it goes out of sight.
+    static std::optional<Matrix> openedMove(const Nest& nest, const std::string& anchor);
 
     static bool outgrowsInside(const Nest& nest);
     static std::optional<int> stageMoving(const Nest& nest, const std::string& anchor);
+    Rect dropPlace(const Nest& nest, int stage) const;
+    void refuseDropsBeside(const Nest& nest, const Matrix& camera) const;
     Figures figuresOf(std::size_t index) const;
     // Badges go apart, to be painted over all of the prop that they ride on.
     Figures onAnchor(std::size_t index, const std::string& anchor, Window reveal, Figures& badges) const;
@@ -90,6 +105,7 @@ private:
     Workshop& workshop_;
     std::vector<Nest> nests_;
     std::vector<Mechanism> mechanisms_;  // one for each stage
+    Matrix camera_;
 };
 
 }  // namespace zandrel::bake

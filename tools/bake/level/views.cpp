@@ -179,9 +179,10 @@ ViewArt filmView(const ViewDef& view, const Scene& scene, Workshop& workshop) {
     return art;
 }
 
-Drawing stillOf(const Place& place) {
+Drawing stillOf(const Place& place, const std::function<bool(const Thing&)>& shown) {
     Drawing all = place.shell;
-    for (const Thing& thing : place.things) addAtRest(all, thing.figures, {}, 1);
+    for (const Thing& thing : place.things)
+        if (!shown || shown(thing)) addAtRest(all, thing.figures, {}, 1);
     return all.add(place.light).add(vignette());
 }
 

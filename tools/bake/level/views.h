@@ -1,6 +1,8 @@
 // Films a scene: one backdrop for each view, with whatever can change laid over it.
 #pragma once
 
+#include <functional>
+
 #include "tools/bake/interface/level_timeline.h"
 #include "tools/bake/level/scene.h"
 
@@ -8,8 +10,8 @@ namespace zandrel::bake {
 
 ViewArt filmView(const ViewDef& view, const Scene& scene, Workshop& workshop);
 
-// A place as a new game finds it, as one lit drawing.
-Drawing stillOf(const Place& place);
+// A place as a new game finds it, as one lit drawing: of its things, those `shown` keeps, if it is given.
+Drawing stillOf(const Place& place, const std::function<bool(const Thing&)>& shown = {});
 
 std::string addBackdrop(const Drawing& drawing, PackageBuilder& package);
 
