@@ -13,6 +13,7 @@
 #include "tools/bake/level/bake_level.h"
 #include "tools/bake/level/clip_plan.h"
 #include "tools/bake/level/figure.h"
+#include "tools/bake/level/legibility.h"
 #include "tools/bake/level/workshop.h"
 #include "tools/bake/stage_plan.h"
 
@@ -465,6 +466,63 @@ TEST(LevelBake, RefusesAnUnfairOrIncompleteScene) {
     for (const Case& one : cases) {
         std::string scene(soundScene);
         scene.replace(scene.find(one.sound), one.sound.size(), one.faulty);
+        EXPECT_THAT([&] { baked(smallLevel(), scene + one.appended); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(one.complaint)));
+    }
+}
+
+// A sign is measured by the longer side of its ink on the stage; one among more than a keypad's nine may be
+// smaller.
+TEST(LevelBake, MeasuresSignsAgainstTheSizeThatReadsOnAPhone) {
+    struct Case {
+        double size;
+        int among;
+        std::string complaint;  // empty: it reads
+    };
+    const std::vector<Case> cases{
+        {20, 1, ""},  {19.5, 1, "the lock's faces are too small to read: 19 px on the stage, under 20"},
+        {20, 9, ""},  {17, 9, "under 20"},
+        {16, 10, ""}, {15.5, 10, "15 px on the stage, under 16"},
+    };
+    for (const Case& one : cases) {
+        SignSizes signs;
+        signs.note("faces", one.size / 2, one.among);
+        const std::vector<std::string> faults = signs.tooSmall(2, "the lock's ");
+        if (one.complaint.empty()) {
+            EXPECT_TRUE(faults.empty()) << one.size << " among " << one.among;
+            EXPECT_LE(signs.zoomToRead(), 2);
+        } else {
+            ASSERT_EQ(faults.size(), 1U) << one.size << " among " << one.among;
+            EXPECT_THAT(faults.front(), HasSubstr(one.complaint));
+            EXPECT_GT(signs.zoomToRead(), 2);
+        }
+    }
+}
+
+// Every kind of mark that a clue draws is measured in the clue's own view: besides its signs (which
+// RefusesAnUnfairOrIncompleteScene shrinks), the emblem that names its lock, the boxes that show its part of
+// the answer, and the numbers and cells that show order or count.
+TEST(LevelBake, RefusesAClueWhoseMarksAreTooSmallToRead) {
+    const std::string clue = "clue = { for = \"zm2_mc\" }\n";
+    const std::string wide = "camera = [200, 160, 736]\n";
+    struct Case {
+        std::string faulty, complaint;
+        std::string appended = "";
+    };
+    const std::vector<Case> cases{
+        {clue + wide, "zoom1: the clue's emblem is too small to read"},
+        {"clue = { for = \"zm2_mc\", part = [1, 2] }\n" + wide,
+         "zoom1: the clue's position boxes are too small", "clue = { for = \"zm2_mc\", part = [3, 3] }\n"},
+        {"clue = { for = \"zm2_mc\", kind = \"tagged\" }\n" + wide,
+         "zoom1: the clue's order numbers are too small"},
+        {"clue = { for = \"zm2_mc\", kind = \"counts\" }\n" + wide, "zoom1: the clue's counts are too small"},
+        {"clue = { for = \"zm2_mc\", kind = \"path\" }\n" + wide,
+         "zoom1: the clue's pad's cells are too small"},
+    };
+    EXPECT_NO_THROW(baked(smallLevel(), soundScene));
+    for (const Case& one : cases) {
+        std::string scene(soundScene);
+        scene.replace(scene.find(clue), clue.size(), one.faulty);
         EXPECT_THAT([&] { baked(smallLevel(), scene + one.appended); },
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr(one.complaint)));
     }

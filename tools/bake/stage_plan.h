@@ -26,6 +26,16 @@ inline constexpr Rect slotWindow =
 // The sign that an item opens when pressed, in a corner of its slot's window.
 inline constexpr double opensSignSize = 18;
 
+// Every sign, badge or mark that a player must tell apart is at least this large on the stage, in its own
+// view: the longer side of its ink, the height of a numeral, the side of a box. A dense one may be smaller:
+// one of more than `denseSigns` of its kind side by side, more than a pad of three rows of three holds.
+inline constexpr double smallestSign = 20;
+inline constexpr double smallestDenseSign = 16;
+inline constexpr int denseSigns = 9;
+inline constexpr double smallestSignAmong(int count) {
+    return count > denseSigns ? smallestDenseSign : smallestSign;
+}
+
 inline constexpr double fingerSize = 44;
 inline constexpr double smallFingerSize = 32;  // keyboards and the densest boards
 

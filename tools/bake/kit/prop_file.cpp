@@ -153,7 +153,14 @@ public:
         while (Node face = root_.find_child_by_attribute(
                    "id", ("face" + std::to_string(result.size() + 1)).c_str())) {
             face.remove_attribute("transform");
-            result.emplace_back(definitions_ + markupOf(face), Rect::around({}, 112, 112));
+            std::string markup = definitions_ + markupOf(face);
+            std::vector<Rect>& extents = file_.faceExtents_;
+            if (result.size() == extents.size()) {
+                const Rect cell = Rect::around({}, 112, 112);
+                const Rect ink = inkBounds({markup, cell});
+                extents.push_back(ink.empty() ? cell : ink.grown(0.5).intersection(cell));
+            }
+            result.emplace_back(std::move(markup), extents[result.size()]);
         }
         if (result.empty()) fail(root_, "a set of faces needs groups face1, face2, ...");
         return result;

@@ -34,6 +34,7 @@ private:
     std::shared_ptr<const pugi::xml_document> document_;
     // Measuring means rendering, and colours change nothing about it, so it is done once per layer.
     mutable std::vector<Rect> layerExtents_;
+    mutable std::vector<Rect> faceExtents_;  // and once per face, so that a sign's size is its ink's
 };
 
 }  // namespace zandrel::bake

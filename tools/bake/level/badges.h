@@ -12,6 +12,8 @@ namespace zandrel::bake {
 struct Badge {
     Placement placement;  // about the origin
     Rect bounds;          // on the stage, about the origin
+    double sign = 0;      // the size on the stage of what it shows: the padlock, or each lamp
+    int signs = 1;        // how many of them
 };
 
 // Only the first lock of each kind in a clip has a badge, since the rules show it by name.

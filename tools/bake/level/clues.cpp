@@ -12,6 +12,8 @@ namespace zandrel::bake {
 namespace {
 
 constexpr std::string_view paper = "#f4e9cc";
+constexpr double numberType = 0.44;  // of a sign's width: the type of the place that it is in the answer
+constexpr double countType = 0.44;   // and of how many times it is pressed
 
 // The places of an answer that one clue tells, counted from 0.
 struct Stretch {
@@ -55,29 +57,51 @@ Drawing ring(const Rect& cell, const std::string& ink, double opacity = 1) {
 class Painter {
 public:
     Painter(const Lock& lock, Stretch stretch, std::string ink, std::vector<Drawing> faces)
-        : lock_(lock), stretch_(stretch), ink_(std::move(ink)), faces_(std::move(faces)) {}
+        : lock_(lock),
+          stretch_(stretch),
+          ink_(std::move(ink)),
+          faces_(std::move(faces)),
+          faceShare_(sharedSignSize(faces_) / faceBox.width) {}
 
     void carryOn(Prop carrier) { carrier_ = std::move(carrier); }
     // A clue that hides the order of its signs, or draws no sign for each place, fills its position boxes
     // plainly instead of showing its signs in them.
     void fillBoxesPlainly() { plainBoxes_ = true; }
+    void drawPad() { padShaped_ = true; }
     const ClueArt& art() const { return art_; }
 
     // Adds the emblem and, for a part of the answer, its position. Returns the room that is left.
     Rect heading(const Rect& box) {
         const bool whole = stretch_.count == std::ssize(lock_.answer);
-        if (whole && box.width > 2 * box.height) {
+        // A pad drawn whole is as high as it is wide: the emblem goes beside it wherever there is room.
+        if (whole && box.width > (padShaped_ ? 1.2 : 2) * box.height) {
             const double size = std::min(box.height * 0.55, box.width * 0.15);
             putEmblem(Rect::around({box.x + size / 2, box.centre().y}, size, size));
             return {box.x + size * 1.15, box.y, box.width - size * 1.15, box.height};
         }
-        const double size = std::min(box.height, box.width) * (whole ? 0.24 : 0.28);
+        // A part's position boxes stand beside the emblem, nearly as large, so that they read as plainly.
         const auto length = static_cast<int>(lock_.answer.size());
-        const double slotsWidth = whole ? 0 : std::min(box.width - size * 1.15, size * 0.62 * length);
-        const double left = box.centre().x - (slotsWidth + (whole ? size : size * 1.15)) / 2;
-        putEmblem({left, box.y, size, size});
-        if (!whole) position({left + size * 1.15, box.y, slotsWidth, size});
-        return {box.x, box.y + size * 1.08, box.width, box.height - size * 1.08};
+        const double side = std::min(box.height, box.width);
+        // Among many boxes, which may be smaller, the emblem stays as large as a sign.
+        const double emblemShare = length > plan::denseSigns ? 1.25 : 1;
+        const double size =
+            whole ? side * 0.32 : std::min(side * 0.34, box.width / (1.15 * emblemShare + 0.9 * length));
+        // In a box as high as it is wide they go in a row of their own, beneath the emblem, unless that makes
+        // them smaller: the emblem is then as large as a sign.
+        const double stacked = side * 0.33;
+        const double pitch = std::min(box.width * 0.96 / length, stacked * 0.9);
+        if (!whole && box.height > 0.9 * box.width && pitch >= size * 0.9 * 0.9) {
+            putEmblem(Rect::around({box.centre().x, box.y + stacked / 2}, stacked, stacked));
+            position({box.centre().x - pitch * length / 2, box.y + stacked * 1.04, pitch * length, pitch});
+            const double used = stacked * 1.04 + pitch * 1.08;
+            return {box.x, box.y + used, box.width, box.height - used};
+        }
+        const double slotsWidth = whole ? 0 : size * 0.9 * length;
+        const double emblem = whole ? size : size * emblemShare;
+        const double left = box.centre().x - (slotsWidth + (whole ? emblem : emblem * 1.15)) / 2;
+        putEmblem({left, box.y, emblem, emblem});
+        if (!whole) position({left + emblem * 1.15, box.y + (emblem - size) / 2, slotsWidth, size});
+        return {box.x, box.y + emblem * 1.08, box.width, box.height - emblem * 1.08};
     }
 
     void row(const Rect& box) { inLine(box, signs()); }
@@ -131,7 +155,8 @@ public:
         for (std::size_t index = 0; index < runs.size(); ++index) {
             firsts.push_back(all[runs[index].first]);
             const std::string times = "×" + std::to_string(runs[index].second);
-            art_.drawing.add(lettering(times, below(cells[index]), cells[index].width * 0.36, ink_));
+            art_.drawing.add(lettering(times, below(cells[index]), cells[index].width * countType, ink_));
+            art_.signs.note("counts", cells[index].width * countType * figureHeight, std::ssize(runs));
         }
         joined(cells, firsts, 0.78);
     }
@@ -144,6 +169,7 @@ public:
     void path(const Rect& box) {
         const std::vector<Rect> cells = cellsIn(lock_.pad, box);
         const double size = art_.signSize = cells.front().width;
+        art_.signs.note("pad's cells", size * 0.8, std::ssize(cells));
         for (const Rect& cell : cells) art_.drawing.add(ring(cell, ink_, 0.4));
         const auto centre = [&](int index) { return cells[valueAt(index) - 1].centre(); };
         art_.drawing.add(disc(centre(0), size * 0.27, ink_));
@@ -163,15 +189,20 @@ public:
         }
         for (const Rect& cell : cells) art_.drawing.add(ring(scaledAboutCentre(cell, 1.15), ink_, 0.6));
         for (const auto& [button, text] : presses) {
-            const double size = art_.signSize * std::min(0.56, 1.45 / static_cast<double>(text.size()));
+            const double size = art_.signSize * std::min(0.7, 1.6 / static_cast<double>(text.size()));
             art_.drawing.add(lettering(text, cells[button - 1].centre(), size, ink_));
+            art_.signs.note("order numbers", size * figureHeight, std::ssize(cells));
         }
     }
 
 private:
     int valueAt(int index) const { return lock_.answer[stretch_.first + index]; }
     void put(const Drawing& face, const Rect& box) { art_.drawing.add(face, Matrix::fitting(faceBox, box)); }
-    void putEmblem(const Rect& box) { art_.emblem.add(lock_.emblem, Matrix::fitting(faceBox, box)); }
+    void putEmblem(const Rect& box) {
+        const Matrix place = Matrix::fitting(faceBox, box);
+        art_.emblem.add(lock_.emblem, place);
+        art_.signs.note("emblem", lock_.emblemMark * place.a, 1);
+    }
 
     // A button without a face is shown by where it lies on its pad.
     Drawing padWith(int button) const {
@@ -203,7 +234,15 @@ private:
             art_.signSize = std::min(art_.signSize, 1.3 * cell.width);
         }
         put(face, cell);
+        const double side = std::min(cell.width, cell.height) / faceBox.width;
+        if (faces_.empty())
+            art_.signs.note("pads' cells", side * padCell().width, std::ssize(lock_.pad.cells));
+        else
+            art_.signs.note("signs", side * faceShare_ * faceBox.width, stretch_.count);
     }
+
+    static Rect padCellIn(const Pad& pad) { return cellsIn(pad, faceBox.grown(-5)).front(); }
+    Rect padCell() const { return padCellIn(lock_.pad); }
 
     // Dials are read as they lie on the lock; presses follow each other, so they get arrows.
     void inLine(const Rect& box, const std::vector<Drawing>& all) {
@@ -244,7 +283,7 @@ private:
 
     // Square cells with room for a line of figures beneath each.
     static std::vector<Rect> tallCells(const Rect& box, int count) {
-        constexpr double height = 1.4;
+        constexpr double height = 1.6;
         const Rect squat = Rect::around(box.centre(), box.width, box.height / height);
         std::vector<Rect> cells = gridCells(squat, count, bestColumns(squat, count));
         for (Rect& cell : cells) {
@@ -254,24 +293,30 @@ private:
         return cells;
     }
 
-    static Point below(const Rect& cell) { return {cell.centre().x, cell.bottom() + cell.height * 0.15}; }
+    static Point below(const Rect& cell) { return {cell.centre().x, cell.bottom() + cell.height * 0.3}; }
 
     void number(const Rect& cell, int place) {
         const bool lightInk = std::stoi(ink_.substr(3, 2), nullptr, 16) > 0x90;
-        art_.drawing.add(disc(below(cell), cell.width * 0.19, ink_));
-        art_.drawing.add(
-            lettering(std::to_string(place), below(cell), cell.width * 0.28, lightInk ? "#221a14" : paper));
+        art_.drawing.add(disc(below(cell), cell.width * 0.29, ink_));
+        art_.drawing.add(lettering(std::to_string(place), below(cell), cell.width * numberType,
+                                   lightInk ? "#221a14" : paper));
+        art_.signs.note("order numbers", cell.width * numberType * figureHeight, std::ssize(lock_.answer));
     }
 
     // One small box for each place of the answer. Those that this clue fills hold its signs, or are filled
     // plainly; the others stand empty and faint, to be filled elsewhere.
     void position(const Rect& box) {
         const auto length = static_cast<int>(lock_.answer.size());
-        const std::vector<Rect> slots =
-            lock_.kind == Lock::Kind::dials ? cellsIn(lock_.pad, box) : gridCells(box, length, length);
+        // Dials in rows are shown as they lie; a row of them fills the box as a row of buttons does.
+        const bool rows = std::ranges::any_of(
+            lock_.pad.cells, [&](const Rect& cell) { return cell.y != lock_.pad.cells[0].y; });
+        const std::vector<Rect> slots = lock_.kind == Lock::Kind::dials && rows
+                                            ? cellsIn(lock_.pad, box)
+                                            : gridCells(box, length, length);
         const std::vector<Drawing> shown = signs();
         for (int place = 0; place < length; ++place) {
-            const Rect slot = scaledAboutCentre(slots[place], 0.8);
+            const Rect slot = scaledAboutCentre(slots[place], 0.9);
+            art_.signs.note("position boxes", std::min(slot.width, slot.height), length);
             const bool filled = place >= stretch_.first && place < stretch_.first + stretch_.count;
             art_.drawing.add(outline(slot, slot.width * 0.15, ink_, slot.width * (filled ? 0.11 : 0.07),
                                      filled ? 1 : 0.4));
@@ -285,8 +330,10 @@ private:
     Stretch stretch_;
     std::string ink_;
     std::vector<Drawing> faces_;
+    double faceShare_;  // of a sign's cell that its set's signs fill
     std::optional<Prop> carrier_;
     bool plainBoxes_ = false;
+    bool padShaped_ = false;
     ClueArt art_;
 };
 
@@ -313,10 +360,11 @@ std::vector<Drawing> facesFor(const Lock& lock, const Table& clue, const Palette
     return lock.faceSet.empty() ? std::vector<Drawing>{} : lock.faces(set, colours, library, clue);
 }
 
-Drawing hintOf(const Lock& lock, const Rect& box, Library& library) {
+Drawing hintOf(const Lock& lock, const Rect& box, Library& library, SignSizes& signs) {
     if (lock.kind == Lock::Kind::dials) {
         const double scale = std::min(1.0, Matrix::fitting(lock.box(), box).a);
         const Rect place = Rect::around(box.centre(), lock.box().width * scale, lock.box().height * scale);
+        signs.note("faces", lock.faceSize * scale, std::ssize(lock.pad.cells));
         return lock.still(true).transformed(Matrix::fitting(lock.box(), place));
     }
     const std::string ink = Palette{}.colour("ink");
@@ -334,6 +382,7 @@ Drawing hintOf(const Lock& lock, const Rect& box, Library& library) {
         painter.numbered(area);
     else
         painter.row(area);
+    signs.add(painter.art().signs);
     return plate(box.grown(-4), 12, paper, 2).add(painter.art().drawing);
 }
 
@@ -364,6 +413,7 @@ ClueArt drawClue(const Table& clue, const ClueSurface& surface, const Palette& p
     }
 
     if (kind == "spots" || kind == "tagged" || kind == "counts") painter.fillBoxesPlainly();
+    if (kind == "path" || kind == "numbered") painter.drawPad();
     if (kind == "spots") {
         if (std::ssize(surface.spots) < stretch.count)
             clue.fail("the prop needs " + std::to_string(stretch.count) + " spots");
@@ -383,12 +433,12 @@ ClueArt drawClue(const Table& clue, const ClueSurface& surface, const Palette& p
     return painter.art();
 }
 
-Drawing drawHint(const std::vector<const Lock*>& locks, Library& library) {
+Drawing drawHint(const std::vector<const Lock*>& locks, Library& library, SignSizes& signs) {
     Drawing all;
     Rect box = plan::hintPicture;
     box.height /= static_cast<double>(std::max<std::size_t>(1, locks.size()));
     for (const Lock* lock : locks) {
-        all.add(hintOf(*lock, box, library));
+        all.add(hintOf(*lock, box, library, signs));
         box.y += box.height;
     }
     return all;

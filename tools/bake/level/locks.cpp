@@ -1,11 +1,13 @@
 #include "tools/bake/level/locks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "tools/bake/boards/boards.h"
 #include "tools/bake/kit/grid.h"
 #include "tools/bake/kit/markup.h"
+#include "tools/bake/level/legibility.h"
 
 namespace zandrel::bake {
 namespace {
@@ -27,11 +29,23 @@ std::vector<int> upTo(int count) {
     return numbers;
 }
 
+constexpr double medallionPaper =
+    44;  // its radius: the rim is narrow, so that the mark reads as large as it can
+
+// How large a mark is drawn on a medallion: as large as its ink's corners leave within the paper.
+double markScale(const Drawing& mark) {
+    const Rect ink = mark.extent();
+    const double corner = std::hypot(std::max(std::abs(ink.x), std::abs(ink.right())),
+                                     std::max(std::abs(ink.y), std::abs(ink.bottom())));
+    // Few marks fill the corners of their box.
+    return std::min(0.8, 1.04 * medallionPaper / std::max(corner, 1.0));
+}
+
 Drawing medallion(const Drawing& mark, const Palette& palette) {
     Drawing all = disc({2, 4}, 50, "#000", 0.35);
     all.add(plate(faceBox.grown(-2), 48, palette.colour("metal"), 3));
-    all.add(disc({}, 40, "#2a1a0c")).add(disc({}, 38, "#f4e9cc"));
-    return all.add(mark, Matrix::scaling(0.62));
+    all.add(disc({}, medallionPaper + 2, "#2a1a0c")).add(disc({}, medallionPaper, "#f4e9cc"));
+    return all.add(mark, Matrix::scaling(markScale(mark)));
 }
 
 void chooseFaces(Lock& lock, int needed, Library& library) {
@@ -61,6 +75,7 @@ void drawControls(Lock& lock, Library& library) {
     const std::vector<Drawing> faces = lock.faceSet.empty()
                                            ? std::vector<Drawing>(lock.pick.size())
                                            : lock.faces(lock.faceSet, onStyle, library, lock.table);
+    if (!lock.faceSet.empty()) lock.faceSize = toFace.a * sharedSignSize(faces);
     for (const Drawing& face : faces) {
         const Drawing control = style.closed().transformed(place).add(face, toFace);
         lock.controls.push_back(control);
@@ -142,7 +157,9 @@ Lock* Locks::add(const ClipPlan& clip, int stage, const Table& table, const Pale
     if (!rule.is<DialLock>() && !rule.is<ButtonSequence>() && !rule.is<ClipMachine>()) return nullptr;
     Lock lock{.clip = clip.name, .stage = stage, .table = table, .palette = palette};
 
-    lock.emblem = takeEmblem(table, palette, level, library);
+    const Emblem emblem = takeEmblem(table, palette, level, library);
+    lock.emblem = emblem.medallion;
+    lock.emblemMark = emblem.mark;
 
     if (const auto* dials = rule.is<DialLock>()) {
         lock.answer = dials->answer;
@@ -189,7 +206,7 @@ Lock& Locks::namedBy(const Table& clue) {
     clue.fail("for", "no clip \"" + clue.text("for") + "\" has dials, buttons or a keyboard");
 }
 
-Drawing Locks::takeEmblem(const Table& table, const Palette& palette, int level, Library& library) {
+Locks::Emblem Locks::takeEmblem(const Table& table, const Palette& palette, int level, Library& library) {
     // Consecutive locks take consecutive emblems, and each level starts somewhere else in the set.
     const std::vector<Drawing> emblems = library.faces("emblems", palette.with("ink", "#3a2412"), table);
     const std::size_t next = emblemsTaken_.size() + 5 * static_cast<std::size_t>(level);
@@ -200,7 +217,8 @@ Drawing Locks::takeEmblem(const Table& table, const Palette& palette, int level,
     if (emblem < 1 || emblem > std::ssize(emblems)) table.fail("emblem", "there is no such emblem");
     if (!emblemsTaken_.insert(emblem).second)
         table.fail("another lock bears the same emblem; choose one with `emblem`");
-    return medallion(emblems[emblem - 1], palette);
+    const Drawing& mark = emblems[emblem - 1];
+    return {medallion(mark, palette), markScale(mark) * sharedSignSize({mark})};
 }
 
 void Locks::requireClues() const {

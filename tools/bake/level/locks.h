@@ -33,7 +33,9 @@ struct Lock {
     std::string faceSet;      // empty: plain buttons
     std::vector<int> pick;    // the face of each value or button
     Pad pad;
-    Drawing emblem;  // a medallion within faceBox
+    Drawing emblem;         // a medallion within faceBox
+    double emblemMark = 0;  // the longer side of the mark on the medallion, in faceBox's units
+    double faceSize = 0;    // the longer side of the signs on the controls, in the pad's units
 
     Drawing casing;                 // plate and emblem
     std::vector<Drawing> controls;  // a dial showing each value, or each button, within faceBox
@@ -64,8 +66,12 @@ public:
     Lock& namedBy(const Table& clue);
     // Fails on a lock whose answer no picture shows in full.
     void requireClues() const;
-    // The next emblem that nothing bears yet, or the table's `emblem`, as a medallion within faceBox.
-    Drawing takeEmblem(const Table& table, const Palette& palette, int level, Library& library);
+    struct Emblem {
+        Drawing medallion;  // within faceBox
+        double mark = 0;    // the longer side of the mark on it, in faceBox's units
+    };
+    // The next emblem that nothing bears yet, or the table's `emblem`.
+    Emblem takeEmblem(const Table& table, const Palette& palette, int level, Library& library);
 
 private:
     std::list<Lock> locks_;

@@ -121,7 +121,7 @@ void Mechanism::fit(const Rect& anchorBox, double scale) {
 
 Demand Mechanism::demand() const {
     if (isKeyboard(lock_)) return {box(), 1.1 / place_.a};
-    if (lock_ || sockets_) return {box(), comfortableCell / place_.a};
+    if (lock_ || sockets_) return {box(), std::max(comfortableCell, padSigns().zoomToRead()) / place_.a};
     return {box(), fastening_ ? readableFastening / std::max(box().width, box().height) : 1};
 }
 
@@ -129,9 +129,28 @@ void Mechanism::suit(double zoom) {
     zoom_ = zoom;
     if (!lock_ && !sockets_) return;
     const double onStage = place_.a * zoom;
-    const double suited =
-        isKeyboard(lock_) ? std::max(onStage, 1.0) : std::clamp(onStage, smallestCell, largestCell);
+    // Large enough for a finger, and for an eye to tell its faces and emblem apart.
+    const double legible = lock_ ? padSigns().zoomToRead() : 0;
+    const double suited = isKeyboard(lock_)
+                              ? std::max(onStage, 1.0)
+                              : std::max(std::clamp(onStage, smallestCell, largestCell), legible);
     place_ = Matrix::fitting(natural_, scaledAboutCentre(box(), suited / onStage));
+}
+
+SignSizes Mechanism::padSigns() const {
+    SignSizes signs;
+    if (!lock_ || isKeyboard(lock_)) return signs;
+    if (lock_->faceSize > 0) signs.note("faces", lock_->faceSize, std::ssize(lock_->pad.cells));
+    // On a dense pad all is dense, the emblem too.
+    signs.note("emblem", lock_->emblemMark * lock_->emblemBox().width / faceBox.width,
+               std::ssize(lock_->pad.cells));
+    return signs;
+}
+
+SignSizes Mechanism::signs() const {
+    SignSizes signs = padSigns().scaled(place_.a);
+    if (badge_) signs.note("badge's signs", badge_->sign / zoom_, badge_->signs);
+    return signs;
 }
 
 std::vector<Rect> Mechanism::targets() const {

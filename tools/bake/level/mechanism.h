@@ -6,6 +6,7 @@
 #include "tools/bake/level/badges.h"
 #include "tools/bake/level/camera.h"
 #include "tools/bake/level/figure.h"
+#include "tools/bake/level/legibility.h"
 #include "tools/bake/level/workshop.h"
 
 namespace zandrel::bake {
@@ -49,6 +50,8 @@ public:
     std::vector<Rect> readAreas() const;  // what of it is read or tapped: of a keyboard, not its casing
     bool holdsSockets() const { return sockets_.has_value(); }
     std::optional<Rect> badge() const;  // where its badge lies, if it has one
+    // What a player must tell apart on it, in the room's units: its faces, its emblem and its badge.
+    SignSizes signs() const;
     // Where its badge may lie, the usual place first: above the emblem, else beside it.
     std::vector<Rect> badgePlaces() const;
     void placeBadge(std::size_t choice) { badgePlace_ = choice; }
@@ -59,6 +62,7 @@ public:
 
 private:
     void chooseFastening(const Prop& bearer, bool opensBearer);
+    SignSizes padSigns() const;  // in the pad's units
     std::vector<int> socketItems() const;
     Figure moving(Motion motion, Window window, Figures members) const;
     Figures fasteningFigures() const;

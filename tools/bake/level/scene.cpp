@@ -363,8 +363,10 @@ void Scene::addGateEmblems(const std::vector<Entry>& entries) {
         const std::set<std::string> awaited =
             viewsAwaitedBy(*findClip(workshop_.rules, entry.clip->name), workshop_.rules);
         if (awaited.empty()) continue;
-        const Drawing emblem = workshop_.locks.takeEmblem(entry.table, paletteOf(entry),
-                                                          workshop_.rules.number, workshop_.library);
+        const Drawing emblem =
+            workshop_.locks
+                .takeEmblem(entry.table, paletteOf(entry), workshop_.rules.number, workshop_.library)
+                .medallion;
         const int answer =
             workshop_.answers.add(entry.table, "what " + entry.clip->name + " waits for", awaited);
         const Workshop::GateEmblem shared{Drawing{emblem}.telling(answer, true), answer};

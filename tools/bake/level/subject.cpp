@@ -15,12 +15,14 @@ namespace {
 // Sizes on the stage.
 constexpr double smallestReward = 68;
 constexpr double largestReward = 112;
-constexpr double smallestSign = 24;
+constexpr double smallestSign = 24;  // a sign's cell, on a card
 constexpr double cardSign = 42;
 constexpr double comfortableSign = 48;
 constexpr Rect largestCard{0, 0, 440, 290};
 constexpr double faintMarks = 0.03;  // the opacity of a clue's marks where they are not to be read
 constexpr double badgeRoom = 4;      // kept free round a badge
+// Framing aims a little above the smallest size of a sign, which the bake refuses.
+constexpr double readingMargin = 1.1;
 
 constexpr Motion fadeIn{.from = {.alpha = 0}};
 constexpr Motion fadeOut{.to = {.alpha = 0}};
@@ -326,7 +328,8 @@ std::vector<Demand> Subject::demands() const {
         for (const Clue& clue : nest.clues)
             if (!clue.echo)
                 demands.push_back(
-                    {clue.box, (clue.onCard ? smallestSign : comfortableSign) / clue.art.signSize});
+                    {clue.box, std::max((clue.onCard ? smallestSign : comfortableSign) / clue.art.signSize,
+                                        readingMargin * clue.art.signs.zoomToRead())});
         if (!nest.rewards.empty())
             demands.push_back({nest.shelf, smallestReward / std::max(nest.shelf.width, nest.shelf.height)});
     }
@@ -335,14 +338,19 @@ std::vector<Demand> Subject::demands() const {
 
 void Subject::settle(const Matrix& camera, const Rect& safe) {
     camera_ = camera;
-    for (Mechanism& mechanism : mechanisms_) mechanism.suit(camera.a);
+    for (Mechanism& mechanism : mechanisms_) {
+        mechanism.suit(camera.a);
+        if (!mechanism.shows()) continue;
+        for (const std::string& fault : mechanism.signs().tooSmall(camera.a, "the lock's "))
+            workshop_.complaints.add(mechanism.table(), view_, fault);
+    }
     for (Nest& nest : nests_) {
         refuseDropsBeside(nest, camera);
         arrangeShelf(nest, camera.a, camera.inverse()(safe));
         for (const Clue& clue : nest.clues) {
             if (clue.echo) continue;
-            if (clue.art.signSize * camera.a < smallestSign)
-                workshop_.complaints.add(nest.table, view_, "the clue's signs are too small to read");
+            for (const std::string& fault : clue.art.signs.tooSmall(camera.a, "the clue's "))
+                workshop_.complaints.add(nest.table, view_, fault);
             if (!safe.grown(12).contains(camera(clue.box)))
                 workshop_.complaints.add(nest.table, view_, "the clue runs under a panel or off the stage");
         }
@@ -481,8 +489,9 @@ void Subject::arrangeShelf(Nest& nest, double zoom, const Rect& visible) {
         const double most = std::min(Matrix::fitting(clue.box, largestCard).a / zoom,
                                      (visible.width - rewards * (rewardSize + gap)) / cards / clue.box.width);
         const double least = rewards + cards > 1 ? 0.7 : 1;
+        const double legible = readingMargin * clue.art.signs.zoomToRead() / zoom;
         row.push_back(scaledAboutCentre(
-            clue.box, std::min(most, std::max(least, cardSign / (clue.art.signSize * zoom)))));
+            clue.box, std::min(most, std::max({least, cardSign / (clue.art.signSize * zoom), legible}))));
     }
     row.resize(row.size() + nest.rewards.size(), {0, 0, rewardSize, rewardSize});
 

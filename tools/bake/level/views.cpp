@@ -134,7 +134,13 @@ void addWaysOut(ViewArt& art, const Place& room, Workshop& workshop) {
 }
 
 void addHint(ViewArt& art, const ClipPlan& clip, Workshop& workshop) {
-    if (clip.offersHint) art.hint = drawHint(workshop.locks.of(clip.name), workshop.library);
+    if (!clip.offersHint) return;
+    const std::vector<const Lock*> locks = workshop.locks.of(clip.name);
+    SignSizes signs;
+    art.hint = drawHint(locks, workshop.library, signs);
+    if (locks.empty()) return;
+    for (const std::string& fault : signs.tooSmall(1, "the hint's "))
+        workshop.complaints.add(locks.front()->table, art.label, fault);
 }
 
 ViewArt filmSpecialView(const ViewDef& view, const Scene& scene, Workshop& workshop) {
