@@ -409,7 +409,7 @@ std::vector<Subject::Target> Subject::targets() const {
             for (const Point corner : {Point{ink.x, ink.y}, Point{ink.right(), ink.y},
                                        Point{ink.right(), ink.bottom()}, Point{ink.x, ink.bottom()}})
                 stopped.outline.push_back(stops(corner));
-            stopped.bearer = nest.place(nest.prop.body);
+            stopped.bearer = nest.place(nest.prop.closed().extent());
             targets.push_back(std::move(stopped));
         }
     }

@@ -21,8 +21,8 @@ public:
         bool large = false;  // a part of a prop still to be seen: it may run off the stage, and a panel may
                              // lie over its edge
         std::string when;    // of a moving part: before it moves, or where it stops
-        // Of a moving part where it stops: its corners, as it may be turned, and the body of the prop that
-        // bears it, which a panel may already lie over, as over the top of a door taller than the view.
+        // Of a moving part where it stops: its corners, as it may be turned, and what the prop that bears it
+        // paints while shut, which a panel may already lie over, as over the top of a door taller than the view.
         std::vector<Point> outline;
         Rect bearer;
     };
