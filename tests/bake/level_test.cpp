@@ -466,6 +466,15 @@ constexpr std::string_view risingChest =
 <rect data-anchor="body" x="-45" y="-70" width="90" height="70" fill="none"/>
 </svg>)";
 
+// A box whose jester springs up far above it; its body takes in the jester, as the room's hotspot.
+constexpr std::string_view springingJester =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -150 100 150" data-stands="floor">
+<rect x="-30" y="-50" width="60" height="48" class="wood" fill="#7a4526"/>
+<g data-from="sy=0" data-pivot="0 -50"><rect x="-20" y="-145" width="40" height="95" fill="#c83040"/></g>
+<rect data-anchor="lock" x="-20" y="-40" width="40" height="25" fill="none"/>
+<rect data-anchor="body" x="-30" y="-145" width="60" height="145" fill="none"/>
+</svg>)";
+
 // A plate on a wall that swings down on its lower hinge, to hang below where it was.
 constexpr std::string_view swingingPlate =
     R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -50 100 100" data-stands="wall">
@@ -479,7 +488,8 @@ TEST(LevelBake, RefusesWhatOpensFallsOrPopsUpUnderAControl) {
     const LevelRules oneTap = level(1, {closeUp("zoom1", "main1").opensOnTap()});
     const std::map<std::string, std::string> props{{"stele", std::string(springingStele)},
                                                    {"chest", std::string(risingChest)},
-                                                   {"plate", std::string(swingingPlate)}};
+                                                   {"plate", std::string(swingingPlate)},
+                                                   {"jester", std::string(springingJester)}};
     struct Case {
         std::string_view what;
         const LevelRules& rules;
@@ -515,6 +525,11 @@ TEST(LevelBake, RefusesWhatOpensFallsOrPopsUpUnderAControl) {
          "at the last stage"},
         {"a door taller than the view runs under the top bar, and its open leaf may too", oneTap,
          "prop = \"door\"\nat = [368, 350]\ncamera = [368, 250, 150]\n", ""},
+        {"framed on the box, the jester springs up behind the top bar, though its body runs there", oneTap,
+         "prop = \"jester\"\nat = [368, 400]\ncamera = [368, 330, 200]\n",
+         "zoom1: a moving part of \"jester\" (drawn at -21 -146 41 96) lies under the top bar where it "
+         "stops, "
+         "at the last stage"},
         {"in its room, the plate swings down onto the left arrow", oneTap,
          "prop = \"plate\"\nat = [60, 190]\n",
          "zoom1 (in main1): a moving part of \"plate\" (drawn at -31 -31 61 61) lies under the left arrow "

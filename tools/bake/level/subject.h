@@ -22,7 +22,8 @@ public:
                              // lie over its edge
         std::string when;    // of a moving part: before it moves, or where it stops
         // Of a moving part where it stops: its corners, as it may be turned, and what the prop that bears it
-        // paints while shut, which a panel may already lie over, as over the top of a door taller than the view.
+        // paints while shut, which a panel may already lie over, as over the top of a door taller than the
+        // view.
         std::vector<Point> outline;
         Rect bearer;
     };
