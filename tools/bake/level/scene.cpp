@@ -111,7 +111,7 @@ bool hasBadge(const ClipPlan* clip) {
 
 Matrix cameraFor(const ViewDef& view, const Table& table, const Subject& subject, const Rect& safe) {
     if (view.kind == ViewDef::Kind::examine) return {};
-    if (!table.has("camera")) return frameCloseUp(subject.reach(), subject.demands(), safe);
+    if (!table.has("camera")) return frameCloseUp(subject.body(), subject.reach(), subject.demands(), safe);
     const std::vector<int> camera = table.integers("camera");
     if (camera.size() != 3 || camera[2] <= 0)
         table.fail("camera", "a camera is [x, y, width], in whole units");
