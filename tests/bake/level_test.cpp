@@ -450,7 +450,8 @@ TEST(LevelBake, RefusesAnUnfairOrIncompleteScene) {
         {"[zoom3]", "[zoom4]", "the scene has no [zoom3]"},
         {"[200, 160]", "[200, 160]\nhotspot = [60, 60, 400, 300]",
          "zoom1: its hotspot is larger than its thing"},
-        {"[500, 160]", "[500, 160]\ncamera = [500, 220, 300]", "zoom2: the lock's badge lies under a panel"},
+        {"[500, 160]", "[500, 160]\ncamera = [500, 220, 300]",
+         "zoom2: the lock's badge lies under the top bar"},
         // The pictures of a view that the rules do not wait for are looked at, whichever way they drew it.
         {clue, "", "zoom3: the answer of zm2_mc can be read here, where the rules do not wait for it", clue},
         {"[350, 280]", "[350, 30]", "zoom3: it lies under the top bar"},
@@ -614,22 +615,97 @@ constexpr std::string_view springingStele =
 <rect data-anchor="body" x="-45" y="-100" width="90" height="100" fill="none"/>
 </svg>)";
 
-TEST(LevelBake, RefusesWhatOpensOrMovesWhereTheWayOutCoversIt) {
+// A chest whose lid rises high above it as it opens.
+constexpr std::string_view risingChest =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -110 100 110" data-stands="floor">
+<rect x="-45" y="-60" width="90" height="58" class="wood" fill="#7a4526"/>
+<g data-to="sy=0" data-pivot="0 -60"><rect x="-45" y="-70" width="90" height="10" fill="#6a3516"/></g>
+<g data-from="sy=0" data-pivot="0 -60"><rect x="-45" y="-105" width="90" height="45" fill="#5a2506"/></g>
+<rect data-anchor="lock" x="-30" y="-45" width="60" height="30" fill="none"/>
+<rect data-anchor="body" x="-45" y="-70" width="90" height="70" fill="none"/>
+</svg>)";
+
+// A box whose jester springs up far above it; its body takes in the jester, as the room's hotspot.
+constexpr std::string_view springingJester =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -150 100 150" data-stands="floor">
+<rect x="-30" y="-50" width="60" height="48" class="wood" fill="#7a4526"/>
+<g data-from="sy=0" data-pivot="0 -50"><rect x="-20" y="-145" width="40" height="95" fill="#c83040"/></g>
+<rect data-anchor="lock" x="-20" y="-40" width="40" height="25" fill="none"/>
+<rect data-anchor="body" x="-30" y="-145" width="60" height="145" fill="none"/>
+</svg>)";
+
+// A plate on a wall that swings down on its lower hinge, to hang below where it was.
+constexpr std::string_view swingingPlate =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -50 100 100" data-stands="wall">
+<rect x="-40" y="-40" width="80" height="80" class="stone" fill="#8a8a80"/>
+<g data-to="turn=120" data-pivot="-30 30"><rect x="-30" y="-30" width="60" height="60" fill="#c8a040"/></g>
+<rect data-anchor="lock" x="-20" y="-10" width="40" height="20" fill="none"/>
+</svg>)";
+
+TEST(LevelBake, RefusesWhatOpensFallsOrPopsUpUnderAControl) {
     const LevelRules twoTaps = level(1, {closeUp("zoom1", "main1").opensOnTap().then(5).opensOnTap()});
     const LevelRules oneTap = level(1, {closeUp("zoom1", "main1").opensOnTap()});
-    const std::string scene =
-        "setting = \"manor\"\n[main1]\nshell = \"shell-study\"\n"
-        "[zoom1]\nprop = \"stele\"\nat = [368, 300]\n";
-    const std::map<std::string, std::string> props{{"stele", std::string(springingStele)}};
-    // Framed on its own, the stele keeps its foot above the back arrow.
-    EXPECT_NO_THROW(baked(twoTaps, scene, props));
-    // Framed lower, the plate lands half under the arrow while the stele still waits for a tap.
-    const std::string low = scene + "camera = [368, 228, 240]\n";
-    EXPECT_THAT([&] { baked(twoTaps, low, props); },
-                testing::ThrowsMessage<std::runtime_error>(
-                    HasSubstr("zoom1: a moving part of \"stele\" lies under a panel")));
-    // Once the last tap has opened it, nothing there is still to be seen or tapped.
-    EXPECT_NO_THROW(baked(oneTap, low, props));
+    const std::map<std::string, std::string> props{{"stele", std::string(springingStele)},
+                                                   {"chest", std::string(risingChest)},
+                                                   {"plate", std::string(swingingPlate)},
+                                                   {"jester", std::string(springingJester)}};
+    struct Case {
+        std::string_view what;
+        const LevelRules& rules;
+        std::string_view zoom1;
+        std::string_view refusal;  // empty: baked
+        std::string_view room = "";
+    };
+    const std::vector<Case> cases{
+        {"framed on its own, the stele keeps the plate above the back arrow", twoTaps,
+         "prop = \"stele\"\nat = [368, 300]\n", ""},
+        {"framed lower, the plate springs half under the arrow while a tap is still to come", twoTaps,
+         "prop = \"stele\"\nat = [368, 300]\ncamera = [368, 228, 240]\n",
+         "zoom1: a moving part of \"stele\" (drawn at -11 -91 21 17) lies under the back arrow where it "
+         "stops at "
+         "stage 1"},
+        {"nor may it spring there at the last tap", oneTap,
+         "prop = \"stele\"\nat = [368, 300]\ncamera = [368, 228, 240]\n",
+         "zoom1: a moving part of \"stele\" (drawn at -11 -91 21 17) lies under the back arrow where it "
+         "stops, "
+         "at the last stage"},
+        {"the close-up takes in the raised lid", oneTap, "prop = \"chest\"\nat = [368, 300]\n", ""},
+        {"framed tight on the chest, its lid rises behind the top bar", oneTap,
+         "prop = \"chest\"\nat = [368, 300]\ncamera = [368, 265, 180]\n",
+         "zoom1: a moving part of \"chest\" (drawn at -46 -106 91 46) lies under the top bar where it stops, "
+         "at "
+         "the last stage"},
+        {"the close-up takes in the plate that swings down", oneTap, "prop = \"plate\"\nat = [368, 200]\n",
+         ""},
+        {"framed on the wall, the plate swings down onto the back arrow", oneTap,
+         "prop = \"plate\"\nat = [368, 200]\ncamera = [368, 220, 240]\n",
+         "zoom1: a moving part of \"plate\" (drawn at -31 -31 61 61) lies under the back arrow where it "
+         "stops, "
+         "at the last stage"},
+        {"a door taller than the view runs under the top bar, and its open leaf may too", oneTap,
+         "prop = \"door\"\nat = [368, 350]\ncamera = [368, 250, 150]\n", ""},
+        {"framed on the box, the jester springs up behind the top bar, though its body runs there", oneTap,
+         "prop = \"jester\"\nat = [368, 400]\ncamera = [368, 330, 200]\n",
+         "zoom1: a moving part of \"jester\" (drawn at -21 -146 41 96) lies under the top bar where it "
+         "stops, "
+         "at the last stage"},
+        {"in its room, the plate swings down onto the left arrow", oneTap,
+         "prop = \"plate\"\nat = [60, 190]\n",
+         "zoom1 (in main1): a moving part of \"plate\" (drawn at -31 -31 61 61) lies under the left arrow "
+         "where "
+         "it stops, at the last stage",
+         "arrows = { left = \"main1\" }\n"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        const std::string scene = "setting = \"manor\"\n[main1]\nshell = \"shell-study\"\n" +
+                                  std::string(one.room) + "[zoom1]\n" + std::string(one.zoom1);
+        if (one.refusal.empty())
+            EXPECT_NO_THROW(baked(one.rules, scene, props));
+        else
+            EXPECT_THAT([&] { baked(one.rules, scene, props); },
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr(std::string(one.refusal))));
+    }
 }
 
 // A box whose lid opens on a drop, with the outline of a grip drawn beside it, where the grip goes.

@@ -22,19 +22,25 @@ Rect safeArea(bool hasBadge) {
     return {68, top, 600, plan::downArrow.y - 4 - top};
 }
 
-Matrix frameCloseUp(const Rect& body, const std::vector<Demand>& demands, const Rect& safe) {
+Matrix frameCloseUp(const Rect& body, const Rect& reach, const std::vector<Demand>& demands,
+                    const Rect& safe) {
     Rect focus;
     double wanted = 1;
     for (const Demand& demand : demands) {
         focus = focus.united(demand.box);
         wanted = std::max(wanted, demand.zoom);
     }
-    const Rect whole = body.united(focus);
+    const Rect whole = body.united(reach).united(focus);
     double zoom = Matrix::fitting(whole, safe).a * 0.95;
     if (!focus.empty()) zoom = std::max(zoom, std::min(wanted, Matrix::fitting(focus, safe).a * 0.92));
-    const Matrix camera = centredOn(whole.centre(), safe.centre(), std::clamp(zoom, 1.0, closestZoom));
+    Matrix camera = centredOn(whole.centre(), safe.centre(), std::clamp(zoom, 1.0, closestZoom));
     if (focus.empty()) return keptInRoom(camera);
-    return keptInRoom(Matrix::translation(shiftInto(camera(focus).grown(10), safe)) * camera);
+    camera = Matrix::translation(shiftInto(camera(focus).grown(10), safe)) * camera;
+    // Where not all of it fits, the thing keeps its foot above the back arrow, as far as the focus allows.
+    const double sunk = camera(body).bottom() - safe.bottom();
+    const double headroom = camera(focus).grown(10).y - safe.y;
+    if (sunk > 0 && headroom > 0) camera = Matrix::translation({0, -std::min(sunk, headroom)}) * camera;
+    return keptInRoom(camera);
 }
 
 Matrix cameraAt(Point centre, double width) {

@@ -16,8 +16,10 @@ struct Demand {
 // Where a close-up's subject may lie on the stage, clear of the panels and of its badges.
 Rect safeArea(bool hasBadge);
 
-// Shows the whole body if the demands allow, else as much of it as they do, and never more than the room.
-Matrix frameCloseUp(const Rect& body, const std::vector<Demand>& demands, const Rect& safe);
+// Shows the whole body and all that its moving parts reach if the demands allow, else as much of it as they
+// do, the body's foot first, and never more than the room.
+Matrix frameCloseUp(const Rect& body, const Rect& reach, const std::vector<Demand>& demands,
+                    const Rect& safe);
 
 // Shows `width` of the room about a point.
 Matrix cameraAt(Point centre, double width);

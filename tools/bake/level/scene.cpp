@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "runtime/rules_lookup.h"
 #include "tools/bake/kit/grid.h"
@@ -108,41 +111,107 @@ bool hasBadge(const ClipPlan* clip) {
 
 Matrix cameraFor(const ViewDef& view, const Table& table, const Subject& subject, const Rect& safe) {
     if (view.kind == ViewDef::Kind::examine) return {};
-    if (!table.has("camera")) return frameCloseUp(subject.body(), subject.demands(), safe);
+    if (!table.has("camera")) return frameCloseUp(subject.body(), subject.reach(), subject.demands(), safe);
     const std::vector<int> camera = table.integers("camera");
     if (camera.size() != 3 || camera[2] <= 0)
         table.fail("camera", "a camera is [x, y, width], in whole units");
     return cameraAt({static_cast<double>(camera[0]), static_cast<double>(camera[1])}, camera[2]);
 }
 
+constexpr double sliver = 10;  // what a panel may lie over of a thing's edge
+
 // A panel may lie over an edge of a large thing, such as the sill of a tall door, or over a chain that
 // it hangs from, but not over a good part of it, as over a plate that springs up at a shrine's foot.
 bool hidesPartOf(const Rect& panel, const Rect& box) {
     constexpr double largestShare = 0.25;
-    constexpr double sliver = 10;
-    const Rect seen = box.intersection(plan::scene);
+    const Rect seen = box.intersection(stageBounds);
     const Rect hidden = seen.intersection(panel);
     if (std::min(hidden.width, hidden.height) <= sliver) return false;
     const bool hangsFromAbove = panel.y <= plan::scene.y && box.y < plan::scene.y;
     return !hangsFromAbove && hidden.width * hidden.height > largestShare * seen.width * seen.height;
 }
 
-void checkTargets(const ViewDef& view, const Table& table, const Subject& subject, const Matrix& camera,
-                  Complaints& complaints) {
-    const Rect wayOut = view.kind == ViewDef::Kind::examine ? plan::closeButton : plan::downArrow;
-    const std::array panels{plan::topBar, wayOut, plan::hintButton};
-    const auto underPanel = [&](const Rect& box, bool large) {
-        return std::ranges::any_of(
-            panels, [&](const Rect& panel) { return large ? hidesPartOf(panel, box) : box.overlaps(panel); });
+// The part of a convex outline that lies within a box.
+std::vector<Point> clipped(std::vector<Point> outline, const Rect& box) {
+    struct Edge {
+        bool across;  // an edge of x, else of y
+        double at;
+        bool keepsMore;
     };
-    std::string reported;
+    for (const Edge edge : {Edge{true, box.x, true}, Edge{true, box.right(), false}, Edge{false, box.y, true},
+                            Edge{false, box.bottom(), false}}) {
+        const auto along = [&](Point point) { return edge.across ? point.x : point.y; };
+        const auto keeps = [&](Point point) { return edge.keepsMore == (along(point) >= edge.at); };
+        std::vector<Point> kept;
+        for (std::size_t index = 0; index < outline.size(); ++index) {
+            const Point from = outline[index];
+            const Point to = outline[(index + 1) % outline.size()];
+            if (keeps(from)) kept.push_back(from);
+            if (keeps(from) != keeps(to))
+                kept.push_back(from + (to - from) * ((edge.at - along(from)) / (along(to) - along(from))));
+        }
+        outline = std::move(kept);
+    }
+    return outline;
+}
+
+Rect boundsOf(const std::vector<Point>& points) {
+    if (points.empty()) return {};
+    const auto [left, right] = std::ranges::minmax(points, {}, &Point::x);
+    const auto [top, bottom] = std::ranges::minmax(points, {}, &Point::y);
+    return {left.x, top.y, right.x - left.x, bottom.y - top.y};
+}
+
+// Nothing opens, falls or pops up onto a panel, beyond a sliver: a lid does not rise behind the top bar
+// nor a plate fall onto the back arrow. Only a bearer larger than the view, which itself runs under a bar
+// along an edge of the stage, may have its parts stop there too, as the open leaves of a door taller than
+// the view under the top bar.
+bool movesOnto(const Rect& panel, const std::vector<Point>& outline, const Rect& bearer) {
+    const Rect shown = panel.intersection(stageBounds);
+    const bool alongAnEdge = shown.width >= plan::scene.width || shown.height >= stageBounds.height;
+    const Rect cut = bearer.intersection(shown);
+    if (alongAnEdge && std::min(cut.width, cut.height) > sliver) return false;
+    const Rect hidden = boundsOf(clipped(outline, shown));
+    return std::min(hidden.width, hidden.height) > sliver;
+}
+
+using Panels = std::vector<std::pair<std::string, Rect>>;
+
+// What a view lays over the stage: a room its arrows, a close-up its way back, every view the top bar, the
+// hint button and the inventory.
+Panels panelsOf(const ViewDef& view, const Table& room) {
+    constexpr Rect strip{plan::scene.right(), 0, stageBounds.width - plan::scene.width, stageBounds.height};
+    Panels panels{
+        {"the top bar", plan::topBar}, {"the hint button", plan::hintButton}, {"the inventory", strip}};
+    if (view.kind == ViewDef::Kind::examine) panels.emplace_back("the close button", plan::closeButton);
+    if (view.kind == ViewDef::Kind::closeUp) panels.emplace_back("the back arrow", plan::downArrow);
+    if (view.kind != ViewDef::Kind::room) return panels;
+    const Table arrows = room.table("arrows");
+    if (arrows.has("left")) panels.emplace_back("the left arrow", plan::leftArrow);
+    if (arrows.has("right")) panels.emplace_back("the right arrow", plan::rightArrow);
+    if (arrows.has("down")) panels.emplace_back("the down arrow", plan::downArrow);
+    return panels;
+}
+
+// In a room only the moving parts are asked after: the rest is the room's hotspot, which keeps clear itself.
+void checkTargets(const std::string& label, const Panels& panels, const Table& table, const Subject& subject,
+                  const Matrix& camera, bool inRoom, Complaints& complaints) {
+    std::set<std::string> reported;
     for (const Subject::Target& target : subject.targets()) {
+        if (inRoom && target.outline.empty()) continue;
         const Rect box = camera(target.box);
-        const bool covered = underPanel(box, target.large);
-        if ((!covered && (target.large || plan::scene.contains(box))) || target.name == reported) continue;
-        complaints.add(table, view.label,
-                       target.name + (covered ? " lies under a panel" : " lies off the stage"));
-        reported = target.name;
+        std::vector<Point> outline;
+        std::ranges::transform(target.outline, std::back_inserter(outline), camera);
+        const auto panel = std::ranges::find_if(panels, [&](const auto& named) {
+            const Rect& area = named.second;
+            if (!outline.empty() && movesOnto(area, outline, camera(target.bearer))) return true;
+            return target.large ? hidesPartOf(area, box) : outline.empty() && box.overlaps(area);
+        });
+        const bool covered = panel != panels.end();
+        if (!covered && (target.large || !outline.empty() || plan::scene.contains(box))) continue;
+        std::string what = target.name + (covered ? " lies under " + panel->first : " lies off the stage");
+        if (!target.when.empty()) what += " " + target.when;
+        if (reported.insert(what).second) complaints.add(table, label, what);
     }
 }
 
@@ -443,7 +512,13 @@ void Scene::addSubject(const Entry& entry) {
     subject.settle(thing.camera, safe);
     for (const auto& [item, string] : strings)
         subject.keepsOff("the string to item " + std::to_string(item), string);
-    checkTargets(view, entry.table, subject, thing.camera, workshop_.complaints);
+    checkTargets(view.label, panelsOf(view, {}), entry.table, subject, thing.camera, false,
+                 workshop_.complaints);
+    // The close-up's thing stands in its room, which shows it opened too.
+    const ViewDef* room = findView(workshop_.rules, placeNames_.at(view.label));
+    if (view.kind == ViewDef::Kind::closeUp && room && room->kind == ViewDef::Kind::room)
+        checkTargets(view.label + " (in " + room->label + ")", panelsOf(*room, file_.table(room->label)),
+                     entry.table, subject, {}, true, workshop_.complaints);
     thing.view = &view;
     thing.clip = entry.clip;
     thing.area = subject.area();

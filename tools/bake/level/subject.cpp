@@ -27,6 +27,14 @@ constexpr double readingMargin = 1.1;
 constexpr Motion fadeIn{.from = {.alpha = 0}};
 constexpr Motion fadeOut{.to = {.alpha = 0}};
 
+// A box in a prop's own units, as its file writes one: "x y width height".
+std::string spanOf(const Rect& box) {
+    std::string text;
+    for (const double value : {box.x, box.y, box.width, box.height})
+        text += (text.empty() ? "" : " ") + std::to_string(static_cast<int>(std::lround(value)));
+    return text;
+}
+
 void append(Figures& figures, Figures more) {
     std::ranges::move(more, std::back_inserter(figures));
 }
@@ -530,6 +538,13 @@ Rect Subject::area() const {
     return area;
 }
 
+Rect Subject::reach() const {
+    Rect reach = body();
+    for (const Target& target : targets())
+        if (!target.outline.empty()) reach = reach.united(target.box);
+    return reach;
+}
+
 std::vector<Subject::Target> Subject::targets() const {
     std::vector<Target> targets;
     for (const Mechanism& mechanism : mechanisms_) {
@@ -541,10 +556,11 @@ std::vector<Subject::Target> Subject::targets() const {
     for (const Nest& nest : nests_) {
         for (const Reward& reward : nest.rewards)
             targets.push_back({"item " + std::to_string(reward.item), reward.box});
-        // What opens is tapped or dropped on as it lies shut. A part that moves while the view still waits
-        // for more, such as a plate that springs up, shows where to go on.
+        // What opens is tapped or dropped on as it lies shut, and nothing may open, fall or pop up onto a
+        // control at any stage, the last included: a lid that rises, a plate that falls, a jester that
+        // springs.
         if (!clip_) continue;
-        const int lastStage = static_cast<int>(clip_->stages.size()) - 1;
+        const int stages = static_cast<int>(clip_->stages.size());
         for (const Prop::Part& part : nest.prop.parts) {
             if (!part.motion) continue;
             const Motion& motion = *part.motion;
@@ -554,13 +570,24 @@ std::vector<Subject::Target> Subject::targets() const {
             Rect ink;
             for (const auto& layer : part.layers)
                 if (const auto* drawing = std::get_if<Drawing>(&layer)) ink = ink.united(drawing->extent());
-            std::vector<Pose> poses{motion.from};
-            if (stage < lastStage) poses.push_back(motion.to);
-            for (const Pose& pose : poses) {
-                if (!ink.empty() && pose.scaleX != 0 && pose.scaleY != 0 && pose.alpha != 0)
-                    targets.push_back({"a moving part of \"" + nest.prop.name + "\"",
-                                       nest.place(pose.matrix(motion.pivot)(ink)), true});
-            }
+            if (ink.empty()) continue;
+            const std::string name =
+                "a moving part of \"" + nest.prop.name + "\" (drawn at " + spanOf(ink) + ")";
+            const bool awaited = stage + 1 < stages;
+            if (motion.from.scaleX != 0 && motion.from.scaleY != 0 && motion.from.alpha != 0)
+                targets.push_back(
+                    {name, nest.place(motion.from.matrix(motion.pivot)(ink)), true, "before it moves"});
+            const Pose& to = motion.to;
+            if (to.scaleX == 0 || to.scaleY == 0 || to.alpha == 0) continue;
+            const Matrix stops = nest.place * to.matrix(motion.pivot);
+            Target stopped{name, stops(ink), awaited,
+                           awaited ? "where it stops at stage " + std::to_string(stage + 1)
+                                   : "where it stops, at the last stage"};
+            for (const Point corner : {Point{ink.x, ink.y}, Point{ink.right(), ink.y},
+                                       Point{ink.right(), ink.bottom()}, Point{ink.x, ink.bottom()}})
+                stopped.outline.push_back(stops(corner));
+            stopped.bearer = nest.place(nest.prop.closed().extent());
+            targets.push_back(std::move(stopped));
         }
     }
     return targets;

@@ -19,7 +19,14 @@ public:
     struct Target {
         std::string name;
         Rect box;
-        bool large = false;  // a part of a prop: may run off the stage, and a panel may lie over its edge
+        bool large = false;  // a part of a prop still to be seen: it may run off the stage, and a panel may
+                             // lie over its edge
+        std::string when;    // of a moving part: before it moves, or where it stops
+        // Of a moving part where it stops: its corners, as it may be turned, and what the prop that bears it
+        // paints while shut, which a panel may already lie over, as over the top of a door taller than the
+        // view.
+        std::vector<Point> outline;
+        Rect bearer;
     };
 
     // `place` puts the outermost prop into the room. `looseItems` lie on it without being part of a clip.
@@ -27,6 +34,9 @@ public:
             const std::vector<int>& looseItems, const Palette& palette, Workshop& workshop);
 
     Rect body() const { return nests_.front().place(nests_.front().prop.body); }
+    // The body and where its moving parts stop: what a close-up frames, so that a lid rises below the top
+    // bar and a plate falls above the back arrow.
+    Rect reach() const;
     std::vector<Demand> demands() const;
 
     // Sizes what must suit a finger or an eye for the view's camera. The rest is asked afterwards.
