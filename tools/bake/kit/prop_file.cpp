@@ -102,6 +102,12 @@ double lightness(const std::string& colour) {
     return 0.299 * channel(1) + 0.587 * channel(3) + 0.114 * channel(5);
 }
 
+// The back of a leaf is the face in shadow; a dark face darkens less, so that the back still reads.
+std::string backShade(const std::string& face) {
+    const std::optional<std::string> solid = solidColour(face);
+    return tinted(face, solid && lightness(*solid) < 70 ? -14 : -28);
+}
+
 // The colour of the first solid paint, which on a door or a lid is its face.
 std::string faceColour(Node part) {
     std::string colour;
@@ -275,9 +281,9 @@ private:
         // back's own shade, framed by its dark rim.
         Node cast = leaf.insert_child_before("g", turned);
         set(cast, "transform",
-            aboutX ? "translate(" + number(-outwards * 0.05 * size) + " " + number(0.02 * size) + ")"
+            aboutX ? "translate(" + number(-outwards * 0.07 * size) + " " + number(0.02 * size) + ")"
                    : "translate(" + number(0.03 * size) + " " + number(-outwards * 0.04 * size) + ")");
-        set(cast, "opacity", ".26");
+        set(cast, "opacity", ".3");
         Node castTurned = cast.append_child("g");
         set(castTurned, "transform", mirror);
         outline(castTurned, "#140c06", "");
@@ -291,7 +297,7 @@ private:
                          number(0.03 * ink.centre().y) + ")"
                    : "matrix(.97 0 0 .94 " + number(0.03 * ink.centre().x) + " " +
                          number(0.06 * ink.centre().y) + ")");
-        outline(back, tinted(colour, -34), "");
+        outline(back, backShade(colour), "");
         paintBack(back, part, colour);
         Node hingeShade = turned.append_child("g");
         set(hingeShade, "transform",
@@ -344,7 +350,7 @@ private:
     // face stays darker, mouldings keep their translucent light and shade, and what is fixed on the front
     // (fittings, lettering) shows only as faint relief.
     void paintBack(Node into, Node part, const std::string& face) const {
-        const std::string shade = tinted(face, -34);
+        const std::string shade = backShade(face);
         const double faceLight = lightness(face);
         const auto mapped = [&](const std::string& paint) {
             const std::optional<std::string> solid = solidColour(paint);
