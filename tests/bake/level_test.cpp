@@ -574,8 +574,12 @@ TEST(LevelBake, RefusesAPartThatVanishesUnsaidAsItsThingOpens) {
         {"lid-falls", boxWith(part(R"(data-to="y=40 alpha=0" data-gone="fallen")")), ""},
         {"lid-taken", boxWith(part(R"(data-to="alpha=0" data-gone="taken")")), ""},
         {"lid-into-the-wall", boxWith(part(R"(data-to="sy=0" data-pivot="0 -40" data-gone="beyond")")), ""},
+        // Pressed to a sliver of its depth it reads as gone as well; foreshortened to a third, as tilted.
+        {"lid-pressed-to-a-sliver", boxWith(part(R"(data-to="sy=.12" data-pivot="0 -40")")), vanishes},
+        {"lid-tilted", boxWith(part(R"(data-to="sy=.3" data-pivot="0 -40")")), ""},
         // Hinged at its edge, the kit unfolds it on the other side of its hinge.
         {"lid-on-a-hinge", boxWith(part(R"(data-to="sy=0" data-pivot="0 -60")")), ""},
+        {"lid-on-a-hinge-to-a-sliver", boxWith(part(R"(data-to="sy=.1" data-pivot="0 -60")")), ""},
         {"lid-with-its-leaf",
          boxWith(part(R"(data-to="sx=0" data-pivot="-40 -40")") + "\n" +
                  part(R"(data-from="sx=0" data-pivot="-40 -40")")),

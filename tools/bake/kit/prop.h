@@ -23,6 +23,10 @@ struct Window {
     }
 };
 
+// Below this share of its size a part squeezed to its hinge or faded reads on the stage as gone: a door or
+// a front pressed to a sliver of a few pixels.
+constexpr double hardlySeen = 0.15;
+
 struct Motion {
     Pose from;
     Pose to;

@@ -1,8 +1,10 @@
 #include "tools/bake/kit/prop_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include <pugixml.hpp>
@@ -67,7 +69,7 @@ bool isMoving(Node node) {
 }
 
 bool isFlat(double scale) {
-    return std::abs(scale) < 0.05;
+    return std::abs(scale) < hardlySeen;
 }
 
 Point pointOf(Node node, const char* attribute) {
@@ -80,6 +82,30 @@ std::string number(double value) {
     std::ostringstream text;
     text << std::round(value * 1000) / 1000;
     return text.str();
+}
+
+// A paint of one solid colour, as #rrggbb.
+std::optional<std::string> solidColour(const std::string& paint) {
+    const bool hex = paint.starts_with('#') && std::all_of(paint.begin() + 1, paint.end(), [](char c) {
+                         return std::isxdigit(static_cast<unsigned char>(c));
+                     });
+    if (hex && paint.size() == 7) return paint;
+    if (hex && paint.size() == 4)
+        return std::string{'#', paint[1], paint[1], paint[2], paint[2], paint[3], paint[3]};
+    if (paint == "white") return "#ffffff";
+    if (paint == "black") return "#000000";
+    return std::nullopt;
+}
+
+double lightness(const std::string& colour) {
+    const auto channel = [&](std::size_t at) { return std::stoi(colour.substr(at, 2), nullptr, 16); };
+    return 0.299 * channel(1) + 0.587 * channel(3) + 0.114 * channel(5);
+}
+
+// The back of a leaf is the face in shadow; a dark face darkens less, so that the back still reads.
+std::string backShade(const std::string& face) {
+    const std::optional<std::string> solid = solidColour(face);
+    return tinted(face, solid && lightness(*solid) < 70 ? -14 : -28);
 }
 
 // The colour of the first solid paint, which on a door or a lid is its face.
@@ -168,8 +194,9 @@ public:
 
 private:
     // A door, front or lid that folds flat to its hinge, with no leaf drawn open and no word of where it
-    // went, gets its leaf: unfolded on the other side of the hinge, foreshortened, showing its back (the
-    // front's outline, darker) and its edge.
+    // went, gets its leaf: unfolded on the other side of the hinge, foreshortened, showing its back (what
+    // is built into the front, in the back's shade, with the case of its lock), its lit edge and its
+    // shadow on what it meets.
     void addOpenLeaves() {
         std::vector<Node> moving;
         std::ranges::copy_if(root_.children(), std::back_inserter(moving), isMoving);
@@ -217,6 +244,8 @@ private:
         const std::string shift = aboutX ? "translate(" + number(outwards * thickness) + " 0)"
                                          : "translate(0 " + number(outwards * thickness) + ")";
 
+        // Pressed to a sliver, it folds the whole way: the leaf shows it open.
+        set(part, "data-to", aboutX ? "sx=0" : "sy=0");
         Node leaf = root_.insert_child_after("g", part);
         set(leaf, "data-from", aboutX ? "sx=0" : "sy=0");
         set(leaf, "data-pivot", number(pivot.x) + " " + number(pivot.y));
@@ -248,9 +277,19 @@ private:
                 forEachElement(copy, flat);
             }
         };
+        // Beneath it, its shadow on the wall or floor it meets; then its edge, lit, and its back in the
+        // back's own shade, framed by its dark rim.
+        Node cast = leaf.insert_child_before("g", turned);
+        set(cast, "transform",
+            aboutX ? "translate(" + number(-outwards * 0.07 * size) + " " + number(0.02 * size) + ")"
+                   : "translate(" + number(0.03 * size) + " " + number(-outwards * 0.04 * size) + ")");
+        set(cast, "opacity", ".3");
+        Node castTurned = cast.append_child("g");
+        set(castTurned, "transform", mirror);
+        outline(castTurned, "#140c06", "");
         Node edge = turned.append_child("g");
         set(edge, "transform", shift);
-        outline(edge, tinted(colour, -18), tinted(colour, -62));
+        outline(edge, tinted(colour, 22), tinted(colour, -55));
         outline(turned, tinted(colour, -62), "");
         Node back = turned.append_child("g");
         set(back, "transform",
@@ -258,14 +297,14 @@ private:
                          number(0.03 * ink.centre().y) + ")"
                    : "matrix(.97 0 0 .94 " + number(0.03 * ink.centre().x) + " " +
                          number(0.06 * ink.centre().y) + ")");
-        outline(back, tinted(colour, -38), "");
-        // Shadowed towards the hinge, and what held it shut shows its back: the lock's case.
-        Node shadow = turned.append_child("g");
-        set(shadow, "transform",
-            aboutX ? "matrix(.35 0 0 1 " + number(0.65 * hinge) + " 0)"
-                   : "matrix(1 0 0 .35 0 " + number(0.65 * hinge) + ")");
-        set(shadow, "opacity", ".3");
-        outline(shadow, "#000", "");
+        outline(back, backShade(colour), "");
+        paintBack(back, part, colour);
+        Node hingeShade = turned.append_child("g");
+        set(hingeShade, "transform",
+            aboutX ? "matrix(.3 0 0 1 " + number(0.7 * hinge) + " 0)"
+                   : "matrix(1 0 0 .3 0 " + number(0.7 * hinge) + ")");
+        set(hingeShade, "opacity", ".22");
+        outline(hingeShade, "#000", "");
         for (const Node child : part.children()) {
             if (std::string_view(child.attribute("data-anchor").value()) != "lock") continue;
             const auto value = [&](const char* name) { return child.attribute(name).as_double(); };
@@ -276,9 +315,22 @@ private:
             const std::string rect = "x='" + number(plate.x) + "' y='" + number(plate.y) + "' width='" +
                                      number(plate.width) + "' height='" + number(plate.height) + "' rx='" +
                                      number(0.08 * std::min(plate.width, plate.height)) + "'";
-            std::string markup = "<g><rect " + rect + " fill='" + tinted(colour, -78) + "'/><rect " + rect +
-                                 " fill='none' stroke='#fff' stroke-opacity='.25' stroke-width='1'/>";
-            const double inset = 0.16 * std::min(plate.width, plate.height);
+            const double least = std::min(plate.width, plate.height);
+            const auto shifted = [&](double dx, double dy) {
+                return "x='" + number(plate.x + dx) + "' y='" + number(plate.y + dy) + "' width='" +
+                       number(plate.width) + "' height='" + number(plate.height) + "' rx='" +
+                       number(0.08 * least) + "'";
+            };
+            // The case stands off the back: its shadow, its body, a lit rim and a knob to draw it.
+            std::string markup =
+                "<g><rect " + shifted(0.06 * least, 0.08 * least) +
+                " fill='#000' fill-opacity='.35'/><rect " + rect + " fill='" + tinted(colour, -72) +
+                "'/><rect " + rect + " fill='none' stroke='#fff' stroke-opacity='.3' stroke-width='1'/>" +
+                "<circle cx='" + number(plate.centre().x) + "' cy='" + number(plate.centre().y) + "' r='" +
+                number(0.2 * least) + "' fill='#8a7c62' stroke='#2a2218' stroke-width='.8'/><circle cx='" +
+                number(plate.centre().x - 0.05 * least) + "' cy='" + number(plate.centre().y - 0.06 * least) +
+                "' r='" + number(0.08 * least) + "' fill='#fff' fill-opacity='.35'/>";
+            const double inset = 0.16 * least;
             for (const Point corner :
                  {Point{plate.x + inset, plate.y + inset}, Point{plate.right() - inset, plate.y + inset},
                   Point{plate.x + inset, plate.bottom() - inset},
@@ -291,7 +343,68 @@ private:
 
         const Matrix turning = aboutX ? Matrix{-foreshortened, 0, 0, 1, (1 + foreshortened) * hinge, 0}
                                       : Matrix{1, 0, 0, -foreshortened, 0, (1 + foreshortened) * hinge};
-        viewBox_ = viewBox_.united(turning(ink.grown(thickness + 2)));
+        viewBox_ = viewBox_.united(turning(ink.grown(thickness + 2)).grown(0.06 * size));
+    }
+
+    // The back of a front shows what is built into it, in the back's own shade: a panel darker than the
+    // face stays darker, mouldings keep their translucent light and shade, and what is fixed on the front
+    // (fittings, lettering) shows only as faint relief.
+    void paintBack(Node into, Node part, const std::string& face) const {
+        const std::string shade = backShade(face);
+        const double faceLight = lightness(face);
+        const auto mapped = [&](const std::string& paint) {
+            const std::optional<std::string> solid = solidColour(paint);
+            if (!solid) return shade;
+            const double relative = (lightness(*solid) - faceLight) / std::max(faceLight, 24.0);
+            return tinted(shade, std::clamp(relative * 55, -45.0, 8.0));
+        };
+        for (const Node child : part.children()) {
+            if (child.type() != pugi::node_element || child.attribute("data-anchor")) continue;
+            Node copy = into.append_copy(child);
+            const auto repaint = [&](Node element) {
+                element.remove_attribute("id");
+                element.remove_attribute("data-tint");
+                element.remove_attribute("class");
+                const std::string_view name = element.name();
+                if (name == "text" || name == "tspan") {
+                    set(element, "fill", "none");
+                    set(element, "stroke", "none");
+                    return;
+                }
+                for (const std::string paint : {"fill", "stroke"}) {
+                    const std::string value = element.attribute(paint.c_str()).value();
+                    if (value.empty() || value == "none") continue;
+                    const bool faint = element.attribute((paint + "-opacity").c_str()).as_double(1) < 0.6 ||
+                                       element.attribute("opacity").as_double(1) < 0.6;
+                    if (value.starts_with("url(")) {
+                        if (!isShading(value)) set(element, paint.c_str(), shade);
+                    } else if (faint) {
+                        const std::optional<std::string> solid = solidColour(value);
+                        set(element, paint.c_str(), solid && lightness(*solid) > 128 ? "#fff" : "#1a1008");
+                    } else {
+                        set(element, paint.c_str(), mapped(value));
+                    }
+                }
+            };
+            repaint(copy);
+            forEachElement(copy, repaint);
+        }
+    }
+
+    // A pattern (grain) or a gradient of translucent stops is shading, which the back keeps.
+    bool isShading(const std::string& paint) const {
+        const std::size_t open = paint.find('#');
+        const std::size_t close = paint.find(')');
+        if (open == std::string::npos || close == std::string::npos || close < open) return false;
+        const std::string id = paint.substr(open + 1, close - open - 1);
+        const Node found =
+            root_.find_node([&](Node node) { return std::string_view(node.attribute("id").value()) == id; });
+        if (!found) return false;
+        if (std::string_view(found.name()) == "pattern") return true;
+        bool translucent = true;
+        for (const Node stop : found.children("stop"))
+            translucent = translucent && stop.attribute("stop-opacity").as_double(1) < 0.6;
+        return translucent && found.first_child();
     }
 
     std::vector<std::variant<Drawing, Anchor>> layers(const std::vector<Node>& nodes) {

@@ -87,8 +87,6 @@ Rect lidsOver(std::span<const Prop::Part> parts) {
     return lids.closed().extent();
 }
 
-constexpr double hardlySeen = 0.05;
-
 bool isFlat(double scale) {
     return std::abs(scale) < hardlySeen;
 }
