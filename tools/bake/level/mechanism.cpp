@@ -19,7 +19,7 @@ constexpr double largestSocket = 0.29;   // in the room
 constexpr double recessWidening = 1.14;  // a socket's recess against the item that fills it
 // An empty socket's floor lies a shade deeper than the plate round it, never black, and the item's picture on
 // it is a ghost: plain enough to tell which item fits, too faint to be taken for the item itself.
-constexpr double recessFloor = -24;   // the floor against the plate, in percent towards black
+constexpr double recessFloor = -28;   // the floor against the plate, in percent towards black
 constexpr double mouldImprint = 0.3;  // the opacity of the item's picture on the floor
 constexpr double lipLight = 48;       // the lip's lower edge, towards white
 constexpr double lipShadow = -58;     // its upper edge, towards black
@@ -61,7 +61,7 @@ Drawing emptySockets(const Pad& pad, const std::vector<const ItemArt*>& items, c
                               Matrix::translation(cell.centre() * -1) * place;
         // A lip of even width all round, in the shade of the light from above: its upper edge falls into the
         // recess's shadow and its lower edge catches the light, as the lock panel's own recess does.
-        const double width = cell.width * 0.025;
+        const double width = cell.width * 0.03;
         for (int step = 0; step < lipSteps; ++step) {
             const double angle = step * 2 * std::numbers::pi / lipSteps;
             const Point way{std::cos(angle), std::sin(angle)};
