@@ -50,7 +50,7 @@ protected:
                 const double plate = brightness(bare.pixels[at]);
                 column.push_back(plate > 0 ? brightness(set.pixels[at]) / plate : 1);
             }
-            // Its edge is smoothed over a pixel; three are well within a lip of a fortieth of the cell.
+            // Its edge is smoothed over a pixel; three pixels lie well within the lip, some ten wide here.
             constexpr std::ptrdiff_t edge = 3;
             if (std::ssize(column) < 4 * edge) continue;
             recess.upper.insert(recess.upper.end(), column.begin(), column.begin() + edge);
