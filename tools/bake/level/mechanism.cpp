@@ -1,5 +1,6 @@
 #include "tools/bake/level/mechanism.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -61,11 +62,17 @@ Drawing emptySockets(const Pad& pad, const std::vector<const ItemArt*>& items, c
                               Matrix::translation(cell.centre() * -1) * place;
         // A lip of even width all round, in the shade of the light from above: its upper edge falls into the
         // recess's shadow and its lower edge catches the light, as the lock panel's own recess does.
+        // The copies that face the light or turn from it most are laid last, so that where two overlap the
+        // lip shows the stronger of their shades.
         const double width = cell.width * 0.03;
+        std::vector<std::pair<double, Point>> ways;
         for (int step = 0; step < lipSteps; ++step) {
             const double angle = step * 2 * std::numbers::pi / lipSteps;
             const Point way{std::cos(angle), std::sin(angle)};
-            const double lit = way.x * light.x + way.y * light.y;
+            ways.emplace_back(way.x * light.x + way.y * light.y, way);
+        }
+        std::ranges::sort(ways, {}, [](const auto& each) { return std::abs(each.first); });
+        for (const auto& [lit, way] : ways) {
             const std::string colour = tinted(surface, lit >= 0 ? lipLight * lit : lipShadow * -lit);
             board.add(shape(colour), Matrix::translation(way * width) * recess);
         }
