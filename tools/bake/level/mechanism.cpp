@@ -1,5 +1,6 @@
 #include "tools/bake/level/mechanism.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -17,7 +18,14 @@ constexpr double comfortableCell = 0.56;
 constexpr double largestCell = 0.9;
 constexpr double largestSocket = 0.29;   // in the room
 constexpr double recessWidening = 1.14;  // a socket's recess against the item that fills it
-constexpr double mouldImprint = 0.2;     // the opacity of the item's picture in its empty recess
+// An empty socket's floor lies a shade deeper than the plate round it, never black, and the item's picture on
+// it is a ghost: plain enough to tell which item fits, too faint to be taken for the item itself.
+constexpr double recessFloor = -28;   // the floor against the plate, in percent towards black
+constexpr double mouldImprint = 0.3;  // the opacity of the item's picture on the floor
+constexpr double lipLight = 48;       // the lip's lower edge, towards white
+constexpr double lipShadow = -58;     // its upper edge, towards black
+constexpr int lipSteps = 16;
+constexpr Point light{0.45, 0.89};  // the way the light falls, from the upper left
 constexpr double readableFastening = 56;
 constexpr double toolSize = 140;
 constexpr double badgeGap = 3;  // between a badge and the emblem beneath it, on the stage
@@ -39,26 +47,36 @@ Motion toolMotion(const std::string& use, Point tip, const Rect& box) {
 Drawing emptySockets(const Pad& pad, const std::vector<const ItemArt*>& items, const Palette& palette,
                      Library& library, const Table& table) {
     Drawing board = pad.drawPlate(palette);
-    board.add(plate(pad.plate.grown(-13), 8, tinted(palette.colour("metal"), -18), 1.5));
+    const std::string surface = tinted(palette.colour("metal"), -18);
+    board.add(plate(pad.plate.grown(-13), 8, surface, 1.5));
     for (std::size_t index = 0; const ItemArt* item : items) {
         const Rect cell = scaledAboutCentre(pad.cells[index++], 0.86);
         const Matrix place = Matrix::fitting(item->prop.body, cell);
         const auto shape = [&](const std::string& colour) {
             return library.silhouette(item->name, colour, table);
         };
-        // The recess is a little wider than its item, so that a dark rim shows round the item once it is
-        // set, whatever the colours of both; before, the item's own picture shows faintly in it, as in a
-        // mould, so that a round recess is not taken for a hole.
+        // The recess is a little wider than its item, so that its floor shows round the item once it is set,
+        // whatever the colours of both; before, the item's own picture shows faintly on the floor, as in a
+        // mould, so that the player sees which item goes there and does not take the mould for the item.
         const Matrix recess = Matrix::translation(cell.centre()) * Matrix::scaling(recessWidening) *
                               Matrix::translation(cell.centre() * -1) * place;
-        // A lip of even width all round, so that the item, once in, sits square in its outline.
-        const Drawing lip = shape(tinted(palette.colour("metal"), 45));
-        const double width = cell.width * 0.025;
-        for (int step = 0; step < 8; ++step) {
-            const double angle = step * std::numbers::pi / 4;
-            board.add(lip, Matrix::translation({width * std::cos(angle), width * std::sin(angle)}) * recess);
+        // A lip of even width all round, in the shade of the light from above: its upper edge falls into the
+        // recess's shadow and its lower edge catches the light, as the lock panel's own recess does.
+        // The copies that face the light or turn from it most are laid last, so that where two overlap the
+        // lip shows the stronger of their shades.
+        const double width = cell.width * 0.03;
+        std::vector<std::pair<double, Point>> ways;
+        for (int step = 0; step < lipSteps; ++step) {
+            const double angle = step * 2 * std::numbers::pi / lipSteps;
+            const Point way{std::cos(angle), std::sin(angle)};
+            ways.emplace_back(way.x * light.x + way.y * light.y, way);
         }
-        board.add(shape("#1a1008"), recess);
+        std::ranges::sort(ways, {}, [](const auto& each) { return std::abs(each.first); });
+        for (const auto& [lit, way] : ways) {
+            const std::string colour = tinted(surface, lit >= 0 ? lipLight * lit : lipShadow * -lit);
+            board.add(shape(colour), Matrix::translation(way * width) * recess);
+        }
+        board.add(shape(tinted(surface, recessFloor)), recess);
         board.add(item->prop.closed(), place, mouldImprint);
     }
     return board;

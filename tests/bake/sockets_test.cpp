@@ -1,0 +1,91 @@
+// An empty socket, drawn by the kit for any item: a recess that waits for its item, not the item nor a dark
+// copy of it.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "tools/bake/core/raster.h"
+#include "tools/bake/level/locks.h"
+#include "tools/bake/level/mechanism.h"
+
+namespace zandrel::bake {
+namespace {
+
+constexpr double density = 4;
+
+double brightness(std::uint32_t pixel) {
+    const auto channel = [&](int shift) { return static_cast<double>((pixel >> shift) & 0xff) / 255; };
+    return 0.2126 * channel(16) + 0.7152 * channel(8) + 0.0722 * channel(0);
+}
+
+double mean(const std::vector<double>& values) {
+    double sum = 0;
+    for (const double value : values) sum += value;
+    return values.empty() ? 0 : sum / static_cast<double>(values.size());
+}
+
+// The socket against the bare plate, pixel by pixel: how much darker or lighter each pixel that it changes
+// is.
+struct Recess {
+    std::vector<double> all;    // every pixel of the lip, floor and ghost
+    std::vector<double> upper;  // the topmost pixels of it in each column, as deep as the lip is wide
+    std::vector<double> lower;  // the lowest
+};
+
+class EmptySocket : public testing::TestWithParam<const char*> {
+protected:
+    Recess measured(const std::string& item) {
+        const Pad pad = Pad::of(1, Table{});
+        const ItemArt art{item, Table{}, library_.prop(item, Palette{}, Table{})};
+        const Bitmap bare = render(emptySockets(pad, {}, Palette{}, library_, Table{}), pad.plate, density);
+        const Bitmap set =
+            render(emptySockets(pad, {&art}, Palette{}, library_, Table{}), pad.plate, density);
+        Recess recess;
+        for (int x = 0; x < set.width; ++x) {
+            std::vector<double> column;
+            for (int y = 0; y < set.height; ++y) {
+                const auto at = static_cast<std::size_t>(y * set.width + x);
+                if (set.pixels[at] == bare.pixels[at]) continue;
+                const double plate = brightness(bare.pixels[at]);
+                column.push_back(plate > 0 ? brightness(set.pixels[at]) / plate : 1);
+            }
+            // Its edge is smoothed over a pixel; three pixels lie well within the lip, some ten wide here.
+            constexpr std::ptrdiff_t edge = 3;
+            if (std::ssize(column) < 4 * edge) continue;
+            recess.upper.insert(recess.upper.end(), column.begin(), column.begin() + edge);
+            recess.lower.insert(recess.lower.end(), column.end() - edge, column.end());
+            recess.all.insert(recess.all.end(), column.begin(), column.end());
+        }
+        return recess;
+    }
+
+private:
+    Sources sources_;
+    Library library_{sources_,
+                     std::filesystem::path(ZANDREL_SOURCE_DIR) / "art",
+                     {std::filesystem::path(ZANDREL_SOURCE_DIR) / "art/settings/castle",
+                      std::filesystem::path(ZANDREL_SOURCE_DIR) / "levels/tolvar11/props"}};
+};
+
+// Its floor lies a shade deeper than the plate round it, so that it reads as a recess, and is never near
+// black, since a dark floor under a faint picture of the item reads as a dark item; its lip is shadowed at
+// its upper edge and lit at its lower, as a cut in a lit plate is.
+TEST_P(EmptySocket, IsARecessAShadeDeeperThanItsPlateWithALipLitBelowAndShadowedAbove) {
+    const Recess recess = measured(GetParam());
+    ASSERT_GT(recess.all.size(), 400U) << "the socket shows";
+    // A ghost of a bright item on the floor may be as bright as the plate, but the socket as a whole is not.
+    std::vector<double> shades = recess.all;
+    std::ranges::sort(shades);
+    EXPECT_GT(shades[shades.size() / 5], 0.5) << "the floor is not black";
+    EXPECT_LT(shades[shades.size() / 2], 0.98) << "the floor lies deeper than the plate";
+    EXPECT_LT(mean(recess.upper), 0.85) << "the upper lip lies in shadow";
+    EXPECT_GT(mean(recess.lower), 1.1) << "the lower lip catches the light";
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, EmptySocket,
+                         testing::Values("sword", "key-crown", "gem-ruby", "cog", "coin", "symbol-star",
+                                         "stud-hexagon", "winged-medallion", "hammer"));
+
+}  // namespace
+}  // namespace zandrel::bake
