@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "puzzles/centre_disc_slide.h"
 #include "puzzles/colour_sort.h"
 #include "puzzles/interchangeable_drop.h"
@@ -9,6 +11,7 @@
 #include "tests/puzzles/bench.h"
 #include "tools/bake/boards/cabinet.h"
 #include "tools/bake/boards/links.h"
+#include "tools/bake/level/guards.h"
 #include "tools/bake/stage_plan.h"
 #include "tools/play/solve.h"
 
@@ -374,7 +377,8 @@ TEST(Solver, SaysSoWhenABoardCannotBeSolved) {
     EXPECT_THROW(play::solve(*machine(odd)), std::runtime_error);
 }
 
-// Which goal mark is whose needs no guessing: each lies on the same side of its place, wholly on the field.
+// Which goal mark is whose needs no guessing: each lies on the same side of its place, wholly on the field,
+// but for one whose side would cover an arrowhead there, which turns round its own place.
 TEST(Boards, EveryGoalMarkSitsOnTheSameSideOfItsPlace) {
     Neighbours onward(wheels.goal.size());
     for (const auto& wheel : wheels.wheels)
@@ -382,33 +386,83 @@ TEST(Boards, EveryGoalMarkSitsOnTheSameSideOfItsPlace) {
             onward[wheel[i] - 1].push_back(wheel[(i + 1) % wheel.size()]);
     const Neighbours ringAndHub{{6, 2, 7}, {1, 3, 7}, {2, 4, 7},         {3, 5, 7},
                                 {4, 6, 7}, {5, 1, 7}, {1, 2, 3, 4, 5, 6}};
-    const std::vector<std::tuple<Faces, Neighbours, std::string>> boards{
-        {wheels.goal, onward, diamonds},
-        {inOrder(7), ringAndHub, "ring = 6\nturn = 30\nplaces = [[0, 0]]"},
-        {inOrder(9), gridLinked(3, 3), "grid = [3, 3]\nscale = [1.3, 1]"},
-        {inOrder(5), gridLinked(5, 1), "grid = [5, 1]"},
+    // The last is how far, in degrees, a mark may turn from the others' side.
+    const std::vector<std::tuple<Faces, Neighbours, std::string, double>> boards{
+        {wheels.goal, onward, diamonds, 60},
+        {inOrder(7), ringAndHub, "ring = 6\nturn = 30\nplaces = [[0, 0]]", 0},
+        {inOrder(9), gridLinked(3, 3), "grid = [3, 3]\nscale = [1.3, 1]", 0},
+        {inOrder(5), gridLinked(5, 1), "grid = [5, 1]", 0},
     };
     bake::Sources sources;
     bake::Library library(sources, {}, {});
-    for (const auto& [goal, neighbours, scene] : boards) {
+    for (const auto& [goal, neighbours, scene, turn] : boards) {
         const toml::table parsed = toml::parse("faces = 'jewels'\n" + scene);
         const bake::Table table(parsed);
         const int count = static_cast<int>(neighbours.size());
         const bake::boards::Layout layout = bake::boards::layOut(table, count, 1.5);
         const bake::boards::TileArt art(table, {}, library, goal, 0);
         const auto links = bake::boards::routeLinks(neighbours, layout, table);
-        const bake::boards::Path marks = bake::boards::placeMarks(layout, art, links, {});
+        const bake::boards::Path marks = bake::boards::placeMarks(
+            layout, art, links, bake::boards::arrowheads(links, layout.tileSize, false), {});
         ASSERT_EQ(marks.size(), layout.places.size());
         const Point offset = marks[0] - layout.places[0];
         const double radius = bake::boards::markSize(layout) / 2;
         for (std::size_t i = 0; i < marks.size(); ++i) {
-            EXPECT_NEAR(marks[i].x - layout.places[i].x, offset.x, 1e-9) << scene << " " << i;
-            EXPECT_NEAR(marks[i].y - layout.places[i].y, offset.y, 1e-9) << scene << " " << i;
+            const Point own = marks[i] - layout.places[i];
+            if (turn == 0) {
+                EXPECT_NEAR(own.x, offset.x, 1e-9) << scene << " " << i;
+                EXPECT_NEAR(own.y, offset.y, 1e-9) << scene << " " << i;
+            }
+            const double cosine = (own.x * offset.x + own.y * offset.y) / std::hypot(own.x, own.y) /
+                                  std::hypot(offset.x, offset.y);
+            EXPECT_GE(cosine, std::cos((turn + 0.01) * std::numbers::pi / 180)) << scene << " " << i;
             EXPECT_TRUE(bake::plan::board.grown(-bake::boards::Cabinet::frameWidth)
                             .contains(bake::boards::square(marks[i], 2 * radius)))
                 << scene << " " << i;
         }
     }
+}
+
+// A board shows which way each link goes: where no side of the places is clear at all of them, as on
+// this board of swaps, whose arrowheads stand at both ends of every link, a mark that would cover one
+// goes round its own place instead, still nearer to it than to any other. A hub with a head at every side
+// leaves its mark no room, and the bake refuses it.
+TEST(Boards, NoGoalMarkLiesOverAnArrowhead) {
+    const Neighbours crossed{{2, 8},       {1, 3, 5, 6}, {2, 4, 6, 7}, {3, 9}, {2, 8, 6},
+                             {2, 3, 5, 7}, {3, 9, 6},    {1, 5},       {7, 4}};
+    const std::string scene =
+        "faces = 'jewels'\ntile = 'hexagon'\nplaces = [[-2.4, -1], [-0.8, -1], [0.8, -1], "
+        "[2.4, -1], [-1.4, 0.4], [0, 0.4], [1.4, 0.4], [-2.4, 1.2], [2.4, 1.2]]";
+    bake::Sources sources;
+    bake::Library library(sources, {}, {});
+    const toml::table parsed = toml::parse(scene);
+    const bake::Table table(parsed);
+    const bake::boards::Layout layout = bake::boards::layOut(table, 9, 1.5, 1.8);
+    const bake::boards::TileArt art(table, {}, library, inOrder(9), 0);
+    const auto links = bake::boards::routeLinks(crossed, layout, table);
+    const auto heads = bake::boards::arrowheads(links, layout.tileSize, true);
+    const bake::boards::Path marks = bake::boards::placeMarks(layout, art, links, heads, {});
+    const bake::Drawing ink = bake::boards::drawLinks({}, heads, layout.tileSize, "#808080");
+    ASSERT_EQ(marks.size(), 9U);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const bake::Drawing mark = art.mark(1, bake::boards::markSize(layout));
+        EXPECT_LE(bake::sharedInk(mark.transformed(Matrix::translation(marks[i])), ink),
+                  bake::boards::markTouch)
+            << "place " << i + 1;
+        for (std::size_t other = 0; other < marks.size(); ++other) {
+            if (other == i) continue;
+            EXPECT_LT(bake::boards::distance(marks[i], layout.places[i]),
+                      bake::boards::distance(marks[i], layout.places[other]))
+                << "place " << i + 1;
+        }
+    }
+
+    Neighbours star(9, {9});
+    star[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    const auto hub = machine(
+        SelectTwoSwapPuzzle{.start = {9, 1, 2, 3, 4, 5, 6, 7, 8}, .goal = inOrder(9), .neighbours = star});
+    EXPECT_THAT([&] { PuzzleBench(hub, "ring = 8\nplaces = [[0, 0]]"); },
+                testing::ThrowsMessage<bake::SourceError>(testing::HasSubstr("lies over an arrowhead")));
 }
 
 // A dense board of wheels that share their edges, each turning a square of four places; its faces are the

@@ -2,6 +2,7 @@
 #include "tools/bake/boards/links.h"
 #include "tools/bake/boards/workbench.h"
 #include "tools/bake/kit/markup.h"
+#include "tools/bake/level/guards.h"
 #include "tools/bake/stage_plan.h"
 
 namespace zandrel::bake::boards {
@@ -18,11 +19,12 @@ constexpr double meshedButton = 35;
 // What the board shows under its sockets: the links, or the arms of the wheels.
 struct Underlay {
     std::vector<Link> links;
+    std::vector<Path> heads;
     Drawing arms;
 };
 
 BoardArt assemble(const Faces& goal, int blank, const TileArt& art, const Layout& layout,
-                  const Underlay& under, const Path& marks, double mark, bool swaps, const Workbench& bench) {
+                  const Underlay& under, const Path& marks, double mark, const Workbench& bench) {
     // Every sign a player must tell apart reads on a phone.
     if (art.signOnTile(layout.tileSize) < leastSign || TileArt::signOnMark(mark) < leastSign)
         bench.scene.fail(svg("the board's signs would be under ", leastSign, " px: give it fewer places"));
@@ -33,7 +35,8 @@ BoardArt assemble(const Faces& goal, int blank, const TileArt& art, const Layout
     const Rect box = Cabinet::around(content);
 
     BoardArt board{.backdrop = bench.cabinet.draw(box)};
-    board.backdrop.add(drawLinks(under.links, layout.tileSize, bench.palette.colour("metal"), swaps));
+    board.backdrop.add(drawLinks(under.links, under.heads, layout.tileSize, bench.palette.colour("metal")));
+    const Drawing heads = drawLinks({}, under.heads, layout.tileSize, bench.palette.colour("metal"));
     board.backdrop.add(under.arms);
     const Drawing socket = art.socket(layout.tileSize);
     for (const Point place : layout.places) board.backdrop.add(socket, Matrix::translation(place));
@@ -43,7 +46,11 @@ BoardArt assemble(const Faces& goal, int blank, const TileArt& art, const Layout
     for (int i = 0; i < std::ssize(goal); ++i) {
         board.clip.children.push_back(placed(numbered("i", i + 1), tile, layout.places[i]));
         if (goal[i] == blank) continue;
-        board.backdrop.add(art.mark(goal[i], mark), Matrix::translation(marks[i]));
+        const Drawing goalMark = art.mark(goal[i], mark).transformed(Matrix::translation(marks[i]));
+        // A board shows which way each of its links goes.
+        if (sharedInk(goalMark, heads) > markTouch)
+            bench.scene.fail(svg("the goal mark of place ", i + 1, " lies over an arrowhead"));
+        board.backdrop.add(goalMark);
         solved.add(art.tile(goal[i], layout.tileSize), Matrix::translation(layout.places[i]));
     }
     board.hint = asHint(solved, box);
@@ -122,9 +129,10 @@ BoardArt drawLinked(const Faces& goal, const Neighbours& neighbours, int blank, 
     const Layout layout =
         layOut(bench.scene, static_cast<int>(goal.size()), linkedSpacing, swaps ? swapSpacing : 0);
     const TileArt art = bench.tileArt(goal, blank);
-    const std::vector<Link> links = routeLinks(neighbours, layout, bench.scene);
-    const Path marks = placeMarks(layout, art, links, {});
-    return assemble(goal, blank, art, layout, {.links = links}, marks, markSize(layout), swaps, bench);
+    Underlay under{.links = routeLinks(neighbours, layout, bench.scene)};
+    under.heads = arrowheads(under.links, layout.tileSize, swaps);
+    const Path marks = placeMarks(layout, art, under.links, under.heads, {});
+    return assemble(goal, blank, art, layout, under, marks, markSize(layout), bench);
 }
 
 BoardArt drawWheels(const RotatingWheelPuzzle& puzzle, const Workbench& bench) {
@@ -161,9 +169,10 @@ BoardArt drawWheels(const RotatingWheelPuzzle& puzzle, const Workbench& bench) {
         under.arms = armsOf(puzzle, layout, hubs, bench.palette.colour("steel"));
     } else {
         under.links = routeLinks(onward, layout, bench.scene);
-        marks = placeMarks(layout, art, under.links, hubs);
+        under.heads = arrowheads(under.links, layout.tileSize, false);
+        marks = placeMarks(layout, art, under.links, under.heads, hubs);
     }
-    BoardArt board = assemble(puzzle.goal, 0, art, layout, under, marks, mark, false, bench);
+    BoardArt board = assemble(puzzle.goal, 0, art, layout, under, marks, mark, bench);
     for (Placement& tile : board.clip.children) tile.inert = true;
 
     // Among so many tiles, buttons of another metal are easier to tell from them.

@@ -1,10 +1,12 @@
 #include "tools/bake/boards/links.h"
 
 #include <limits>
+#include <numeric>
 #include <optional>
 
 #include "tools/bake/boards/cabinet.h"
 #include "tools/bake/kit/markup.h"
+#include "tools/bake/level/guards.h"
 #include "tools/bake/stage_plan.h"
 
 namespace zandrel::bake::boards {
@@ -60,8 +62,8 @@ bool roomForTwoHeads(const Path& path, double tileSize) {
     return length >= 2 * standoff(tileSize, false) + 2.6 * headLength(tileSize, false);
 }
 
-Drawing arrowOn(const Path& path, double tileSize, const std::string& metal, bool oneWay) {
-    // Just short of the socket it leads to, where no other link crosses it.
+// Just short of the socket it leads to, where no other link crosses it.
+Path headOn(const Path& path, double tileSize, bool oneWay) {
     const double length = headLength(tileSize, oneWay);
     std::size_t at = path.size() - 1;
     while (at > path.size() / 2 &&
@@ -70,8 +72,12 @@ Drawing arrowOn(const Path& path, double tileSize, const std::string& metal, boo
     const Point along = (path[at + 1] - path[at - 1]) * (length / distance(path[at + 1], path[at - 1]));
     const Point across = Point{-along.y, along.x} * 0.55;
     const Point tail = path[at] - along * 0.5;
-    const Path head{tail + along, tail + across, tail + along * 0.2, tail - across};
-    return traced(head, "#120c0a", 3.5).add(filled(head, tinted(metal, 55))).add(filled(head, "url(#shade)"));
+    return {tail + along, tail + across, tail + along * 0.2, tail - across};
+}
+
+double railWidth(double tileSize, bool oneWay) {
+    const double width = std::clamp(tileSize * 0.1, 4.0, 7.0);
+    return oneWay ? width * 0.6 : width;
 }
 
 }  // namespace
@@ -93,21 +99,30 @@ std::vector<Link> routeLinks(const Neighbours& neighbours, const Layout& layout,
     return links;
 }
 
-Drawing drawLinks(const std::vector<Link>& links, double tileSize, const std::string& metal, bool bothWays) {
+std::vector<Path> arrowheads(const std::vector<Link>& links, double tileSize, bool bothWays) {
     bothWays = bothWays && std::ranges::all_of(links, [&](const Link& link) {
                    return link.oneWay || roomForTwoHeads(link.path, tileSize);
                });
-    const double width = std::clamp(tileSize * 0.1, 4.0, 7.0);
-    Drawing drawing;
-    for (const Link& link : links) drawing.add(inlay(link.path, metal, link.oneWay ? width * 0.6 : width));
+    std::vector<Path> heads;
     for (const Link& link : links) {
         if (link.oneWay) {
-            drawing.add(arrowOn(link.path, tileSize, metal, true));
+            heads.push_back(headOn(link.path, tileSize, true));
         } else if (bothWays) {
-            drawing.add(arrowOn(link.path, tileSize, metal, false));
-            drawing.add(arrowOn({link.path.rbegin(), link.path.rend()}, tileSize, metal, false));
+            heads.push_back(headOn(link.path, tileSize, false));
+            heads.push_back(headOn({link.path.rbegin(), link.path.rend()}, tileSize, false));
         }
     }
+    return heads;
+}
+
+Drawing drawLinks(const std::vector<Link>& links, const std::vector<Path>& heads, double tileSize,
+                  const std::string& metal) {
+    Drawing drawing;
+    for (const Link& link : links) drawing.add(inlay(link.path, metal, railWidth(tileSize, link.oneWay)));
+    for (const Path& head : heads)
+        drawing.add(traced(head, "#120c0a", 3.5))
+            .add(filled(head, tinted(metal, 55)))
+            .add(filled(head, "url(#shade)"));
     return drawing;
 }
 
@@ -117,38 +132,79 @@ double markSize(const Layout& layout) {
 }
 
 Path placeMarks(const Layout& layout, const TileArt& art, const std::vector<Link>& links,
-                const Path& buttons) {
+                const std::vector<Path>& heads, const Path& buttons) {
     const double radius = markSize(layout) / 2;
-    // What a spot lacks of the room it wants. A mark must plainly belong to one place.
-    const auto crowding = [&](Point place, Point spot, const Path& marks) {
-        const auto lack = [](double wanted, double got) { return std::max(0.0, wanted - got); };
+    // How much of its ink lies over an arrowhead, or over any of a link, beyond a touch at an edge.
+    const Drawing headInk = drawLinks({}, heads, layout.tileSize, "#808080");
+    const Drawing linkInk = drawLinks(links, heads, layout.tileSize, "#808080");
+    const Drawing shape = art.mark(1, 2 * radius);
+    const auto over = [&](const Drawing& ink, Point spot) {
+        const double shared = sharedInk(shape.transformed(Matrix::translation(spot)), ink);
+        return shared > markTouch ? shared : 0;
+    };
+    const auto lack = [](double wanted, double got) { return std::max(0.0, wanted - got); };
+    // What a spot lacks of the room it wants apart from the links. A mark must plainly belong to one place.
+    const auto apart = [&](Point place, Point spot, const Path& marks) {
         double total = field.contains(square(spot, 2 * radius + 2)) ? 0 : 1000;
-        for (const Link& link : links)
-            total += lack(radius + (link.oneWay ? 10 : 4), distanceTo(link.path, spot));
         for (const Point other : layout.places)
             if (other != place) total += 2 * lack(distance(spot, place) + 8, distance(spot, other));
         for (const Point other : marks) total += 3 * lack(2 * radius + 2, distance(spot, other));
         for (const Point button : buttons) total += 3 * lack(radius + 21, distance(spot, button));
         return total;
     };
+    const auto crowding = [&](Point place, Point spot, const Path& marks) {
+        double total = apart(place, spot, marks);
+        for (const Link& link : links)
+            total += lack(radius + (link.oneWay ? 10 : 4), distanceTo(link.path, spot));
+        return total;
+    };
+    const auto angleOf = [](int step) { return (step + 1) / 2 * (step % 2 == 0 ? 15 : -15); };
+    const auto spotAt = [&](Point place, int step) {
+        const Point direction = polar(1, angleOf(step));
+        return place + direction * (art.reach(direction) * layout.tileSize + radius * 0.92);
+    };
     // Every place has its mark on the same side, so that which mark is whose needs no guessing. Straight
     // above is tried first, then ever further round.
+    constexpr int steps = 24;
     Path best;
+    int side = 0;
     double least = std::numeric_limits<double>::max();
-    for (int step = 0; step < 24; ++step) {
-        const int away = (step + 1) / 2 * (step % 2 == 0 ? 15 : -15);
-        const Point direction = polar(1, away);
-        const double reach = art.reach(direction) * layout.tileSize + radius * 0.92;
+    for (int step = 0; step < steps; ++step) {
         Path marks;
         double cost = 0.02 * step;
         for (const Point place : layout.places) {
-            const Point spot = place + direction * reach;
-            cost += crowding(place, spot, marks);
+            const Point spot = spotAt(place, step);
+            cost += crowding(place, spot, marks) + over(headInk, spot) / radius;
             marks.push_back(spot);
         }
         if (cost >= least) continue;
         least = cost;
+        side = step;
         best = std::move(marks);
+    }
+    // Where the links leave no side clear at every place, a mark that would lie over an arrowhead goes round
+    // its own place to the nearest side where it still plainly belongs to it, clear of every link if it can
+    // be, else of every arrowhead.
+    std::vector<int> nearest(steps);
+    std::iota(nearest.begin(), nearest.end(), 0);
+    const auto turn = [&](int step) {
+        const int degrees = std::abs(angleOf(step) - angleOf(side)) % 360;
+        return std::min(degrees, 360 - degrees);
+    };
+    std::ranges::stable_sort(nearest, {}, turn);
+    for (std::size_t i = 0; i < best.size(); ++i) {
+        if (over(headInk, best[i]) == 0) continue;
+        Path others = best;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+        for (const Drawing* ink : {&linkInk, &headInk}) {
+            const auto clear = std::ranges::find_if(nearest, [&](int step) {
+                const Point spot = spotAt(layout.places[i], step);
+                return apart(layout.places[i], spot, others) == 0 && over(*ink, spot) == 0;
+            });
+            if (clear == nearest.end()) continue;
+            best[i] = spotAt(layout.places[i], *clear);
+            break;
+        }
     }
     return best;
 }

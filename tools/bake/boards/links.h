@@ -15,14 +15,19 @@ struct Link {
 // Straight where that crosses no other tile. There are none on a board where every tile lists every other.
 std::vector<Link> routeLinks(const Neighbours& neighbours, const Layout& layout, const Table& scene);
 
-// On a board where two linked tiles trade places, `bothWays` puts a head at each end of a link that goes
-// both ways, if every such link has room for two.
-Drawing drawLinks(const std::vector<Link>& links, double tileSize, const std::string& metal, bool bothWays);
+// The arrowheads of one-way links and, on a board where two linked tiles trade places (`bothWays`), one at
+// each end of a link that goes both ways, if every such link has room for two.
+std::vector<Path> arrowheads(const std::vector<Link>& links, double tileSize, bool bothWays);
+Drawing drawLinks(const std::vector<Link>& links, const std::vector<Path>& heads, double tileSize,
+                  const std::string& metal);
 
 double markSize(const Layout& layout);
+// How much of a goal mark's ink may meet a link's, in square pixels: the soft edges of two that only touch.
+inline constexpr double markTouch = 6;
 
-// For each place, a spot on its rim that keeps clear of links, of other places and of `buttons`.
+// For each place, a spot on its rim that keeps clear of links and their heads, of other places and of
+// `buttons`.
 Path placeMarks(const Layout& layout, const TileArt& art, const std::vector<Link>& links,
-                const Path& buttons);
+                const std::vector<Path>& heads, const Path& buttons);
 
 }  // namespace zandrel::bake::boards
