@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/bake/core/raster.h"
+#include "tools/bake/kit/grid.h"
 #include "tools/bake/level/locks.h"
 #include "tools/bake/level/mechanism.h"
 
@@ -60,6 +61,32 @@ protected:
         return recess;
     }
 
+    // Whether the recess reaches past the item's outline by `margin` pixels on every side, where the item
+    // lies once it is set.
+    bool reachesRoundTheItem(const std::string& item, int margin) {
+        const Pad pad = Pad::of(1, Table{});
+        const ItemArt art{item, Table{}, library_.prop(item, Palette{}, Table{})};
+        const Bitmap bare = render(emptySockets(pad, {}, Palette{}, library_, Table{}), pad.plate, density);
+        const Bitmap set =
+            render(emptySockets(pad, {&art}, Palette{}, library_, Table{}), pad.plate, density);
+        Drawing outline;
+        outline.add(library_.silhouette(item, "#000", Table{}),
+                    Matrix::fitting(art.prop.body, scaledAboutCentre(pad.cells[0], 0.86)));
+        const Bitmap shape = render(outline, pad.plate, density);
+        const auto recess = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= set.width || y >= set.height) return false;
+            const auto at = static_cast<std::size_t>(y * set.width + x);
+            return set.pixels[at] != bare.pixels[at];
+        };
+        for (int y = 0; y < shape.height; ++y)
+            for (int x = 0; x < shape.width; ++x) {
+                if ((shape.pixels[static_cast<std::size_t>(y * shape.width + x)] >> 24) < 0x80) continue;
+                for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                    if (!recess(x + dx * margin, y + dy * margin)) return false;
+            }
+        return true;
+    }
+
 private:
     Sources sources_;
     Library library_{sources_,
@@ -81,6 +108,12 @@ TEST_P(EmptySocket, IsARecessAShadeDeeperThanItsPlateWithALipLitBelowAndShadowed
     EXPECT_LT(shades[shades.size() / 2], 0.98) << "the floor lies deeper than the plate";
     EXPECT_LT(mean(recess.upper), 0.85) << "the upper lip lies in shadow";
     EXPECT_GT(mean(recess.lower), 1.1) << "the lower lip catches the light";
+}
+
+// Its floor shows round the item by an even margin, round a thin handle as round a broad stud, so that a
+// socket in the shape of a hammer reads as a hollow to put it in and not as a hammer inlaid in the plate.
+TEST_P(EmptySocket, ReachesPastTheItemOnEverySide) {
+    EXPECT_TRUE(reachesRoundTheItem(GetParam(), 6));
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, EmptySocket,

@@ -16,12 +16,12 @@ namespace {
 constexpr double smallestCell = (plan::fingerSize + 2) / 100;
 constexpr double comfortableCell = 0.56;
 constexpr double largestCell = 0.9;
-constexpr double largestSocket = 0.29;   // in the room
-constexpr double recessWidening = 1.14;  // a socket's recess against the item that fills it
+constexpr double largestSocket = 0.29;  // in the room
+constexpr double recessMargin = 0.05;   // round the item that fills a socket, of its cell
 // An empty socket's floor lies a shade deeper than the plate round it, never black, and the item's picture on
 // it is a ghost: plain enough to tell which item fits, too faint to be taken for the item itself.
-constexpr double recessFloor = -28;   // the floor against the plate, in percent towards black
-constexpr double mouldImprint = 0.3;  // the opacity of the item's picture on the floor
+constexpr double recessFloor = -36;   // the floor against the plate, in percent towards black
+constexpr double mouldImprint = 0.2;  // the opacity of the item's picture on the floor
 constexpr double lipLight = 48;       // the lip's lower edge, towards white
 constexpr double lipShadow = -58;     // its upper edge, towards black
 constexpr int lipSteps = 16;
@@ -55,11 +55,11 @@ Drawing emptySockets(const Pad& pad, const std::vector<const ItemArt*>& items, c
         const auto shape = [&](const std::string& colour) {
             return library.silhouette(item->name, colour, table);
         };
-        // The recess is a little wider than its item, so that its floor shows round the item once it is set,
-        // whatever the colours of both; before, the item's own picture shows faintly on the floor, as in a
-        // mould, so that the player sees which item goes there and does not take the mould for the item.
-        const Matrix recess = Matrix::translation(cell.centre()) * Matrix::scaling(recessWidening) *
-                              Matrix::translation(cell.centre() * -1) * place;
+        // The recess is a little wider than its item, by an even margin all round, so that its floor shows
+        // round the item once it is set, whatever the colours of both, and round a thin item as plainly as
+        // round a broad one; before, the item's own picture shows faintly on the floor, as in a mould, so
+        // that the player sees which item goes there and does not take the mould for the item.
+        const double margin = cell.width * recessMargin;
         // A lip of even width all round, in the shade of the light from above: its upper edge falls into the
         // recess's shadow and its lower edge catches the light, as the lock panel's own recess does.
         // The copies that face the light or turn from it most are laid last, so that where two overlap the
@@ -74,9 +74,12 @@ Drawing emptySockets(const Pad& pad, const std::vector<const ItemArt*>& items, c
         std::ranges::sort(ways, {}, [](const auto& each) { return std::abs(each.first); });
         for (const auto& [lit, way] : ways) {
             const std::string colour = tinted(surface, lit >= 0 ? lipLight * lit : lipShadow * -lit);
-            board.add(shape(colour), Matrix::translation(way * width) * recess);
+            board.add(shape(colour), Matrix::translation(way * (margin + width)) * place);
         }
-        board.add(shape(tinted(surface, recessFloor)), recess);
+        const std::string floor = tinted(surface, recessFloor);
+        for (const auto& [lit, way] : ways)
+            board.add(shape(floor), Matrix::translation(way * margin) * place);
+        board.add(shape(floor), place);
         board.add(item->prop.closed(), place, mouldImprint);
     }
     return board;
