@@ -14,6 +14,7 @@
 #include "tools/bake/level/clip_plan.h"
 #include "tools/bake/level/figure.h"
 #include "tools/bake/level/legibility.h"
+#include "tools/bake/level/subject.h"
 #include "tools/bake/level/workshop.h"
 #include "tools/bake/stage_plan.h"
 
@@ -608,6 +609,70 @@ TEST(LevelBake, ALidHingedAtItsEdgeUnfoldsBeyondItsHinge) {
     const Prop prop = PropFile("lid.svg", svg).prop({});
     EXPECT_GE(prop.closed().extent().y, -61);
     EXPECT_LT(prop.opened().extent().y, -66);
+}
+
+// The leaf that the kit unfolds bears the case of the lock on its front only where a lock waits: on a
+// front that a tap opens, a case would be a slot that takes nothing.
+TEST(LevelBake, AnUnfoldedLeafBearsTheCaseOfALockOnlyWhereOneWaits) {
+    const std::string svg =
+        boxWith("<g data-to=\"sx=0\" data-pivot=\"-40 -40\">\n  " + std::string(lidShape) +
+                "\n  <rect data-anchor=\"lock\" x=\"-30\" y=\"-56\" width=\"60\" height=\"32\" "
+                "fill=\"none\"/>\n</g>");
+    const auto bearsACase = [&](const LockedAt& lockedAt) {
+        const Drawing opened = PropFile("lid.svg", svg).prop({}, lockedAt).opened();
+        return std::ranges::any_of(opened.pieces(), [](const Drawing::Piece& piece) {
+            return piece.markup->find("#a89a80") != std::string::npos;  // its rivets
+        });
+    };
+    EXPECT_TRUE(bearsACase({}));
+    EXPECT_TRUE(bearsACase([](int) { return true; }));
+    EXPECT_FALSE(bearsACase([](int) { return false; }));
+
+    // Which stages of a clip lock the prop that a view's stage brings, at the stage its part moves.
+    const toml::table scene = toml::parse(R"(
+[tap-then-inner]
+then = { prop = "casket" }
+[marked]
+opens = true
+)");
+    const std::vector<Table> plain{Table{}};
+    const std::vector<Table> withInner = stageTables(Table{*scene["tap-then-inner"].as_table()});
+    const std::vector<Table> marked = stageTables(Table{*scene["marked"].as_table()});
+    struct Case {
+        std::string_view what;
+        LevelRules rules;
+        std::vector<Table> tables;
+        std::size_t first;
+        int stage;  // of the part; 0: when the prop opens
+        bool locked;
+    };
+    const std::vector<Case> cases{
+        {"a tap", level(1, {closeUp("zoom1", "main1").opensOnTap()}), plain, 0, 0, false},
+        {"a drop", level(1, {closeUp("zoom1", "main1").opensOnDrop(item(1))}), plain, 0, 0, true},
+        {"opening of itself", level(1, {closeUp("zoom1", "main1").opensItself(puzzle(2) >= 1)}), plain, 0, 0,
+         false},
+        {"a drop, then the tap that opens",
+         level(1, {closeUp("zoom1", "main1").opensOnDrop(item(1)).then(9).opensOnTap()}), plain, 0, 0, true},
+        {"a tap, then dials on what lay inside",
+         level(1, {closeUp("zoom1", "main1").opensOnTap().then(9).dialLock({1, 2}, puzzle(3))}), withInner, 0,
+         0, false},
+        {"what lay inside, with its dials",
+         level(1, {closeUp("zoom1", "main1").opensOnTap().then(9).dialLock({1, 2}, puzzle(3))}), withInner, 1,
+         0, true},
+        {"opening at the tap marked, before the drop",
+         level(1, {closeUp("zoom1", "main1").opensOnTap().then(9).opensOnDrop(item(1))}), marked, 0, 0,
+         false},
+        {"a part that moves at the drop after it",
+         level(1, {closeUp("zoom1", "main1").opensOnTap().then(9).opensOnDrop(item(1))}), marked, 0, 2, true},
+    };
+    for (const Case& one : cases) {
+        const ClipPlan plan = planClip(one.rules.clips.front(), one.rules);
+        const LockedAt locked = lockedAt(one.tables, one.first, &plan);
+        ASSERT_TRUE(locked) << one.what;
+        EXPECT_EQ(locked(one.stage), one.locked) << one.what;
+    }
+    EXPECT_FALSE(lockedAt(plain, 0, nullptr))
+        << "without a clip, nothing is known: every part bears its lock";
 }
 
 // A plate that springs down to the foot of its stele at the first tap, while the second is still to come.

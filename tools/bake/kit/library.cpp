@@ -33,8 +33,9 @@ Library::Library(Sources& sources, std::filesystem::path artFolder,
         folders_.push_back(artFolder_ / shared);
 }
 
-Prop Library::prop(const std::string& name, const Palette& palette, const Table& asker) {
-    return file(name, asker).prop(palette);
+Prop Library::prop(const std::string& name, const Palette& palette, const Table& asker,
+                   const LockedAt& lockedAt) {
+    return file(name, asker).prop(palette, lockedAt);
 }
 
 Drawing Library::silhouette(const std::string& name, const std::string& colour, const Table& asker) {

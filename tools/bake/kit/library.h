@@ -19,7 +19,8 @@ public:
     Library(Sources& sources, std::filesystem::path artFolder, std::vector<std::filesystem::path> ownFolders);
 
     // `asker` is the table that gets the blame for an unknown name.
-    Prop prop(const std::string& name, const Palette& palette, const Table& asker);
+    Prop prop(const std::string& name, const Palette& palette, const Table& asker,
+              const LockedAt& lockedAt = {});
     // Face 1 first, each within faceBox. "count:NAME" gives one to twelve copies of the prop NAME.
     std::vector<Drawing> faces(const std::string& name, const Palette& palette, const Table& asker);
     // The prop's outline in one flat colour.

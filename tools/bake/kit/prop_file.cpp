@@ -126,7 +126,8 @@ std::string faceColour(Node part) {
 // Walks one coloured copy of the document.
 class PropFile::Reader {
 public:
-    Reader(const PropFile& file, const std::function<void(Node)>& paint) : file_(file) {
+    Reader(const PropFile& file, const std::function<void(Node)>& paint, LockedAt lockedAt = {})
+        : file_(file), lockedAt_(std::move(lockedAt)) {
         copy_.reset(*file.document_);
         root_ = copy_.child("svg");
         std::istringstream box(root_.attribute("viewBox").value());
@@ -195,8 +196,8 @@ public:
 private:
     // A door, front or lid that folds flat to its hinge, with no leaf drawn open and no word of where it
     // went, gets its leaf: unfolded on the other side of the hinge, foreshortened, showing its back (what
-    // is built into the front, in the back's shade, with the case of its lock), its lit edge and its
-    // shadow on what it meets.
+    // is built into the front, in the back's shade, with the case of its lock where one waits on it), its
+    // lit edge and its shadow on what it meets.
     void addOpenLeaves() {
         std::vector<Node> moving;
         std::ranges::copy_if(root_.children(), std::back_inserter(moving), isMoving);
@@ -305,7 +306,10 @@ private:
                    : "matrix(1 0 0 .3 0 " + number(0.7 * hinge) + ")");
         set(hingeShade, "opacity", ".22");
         outline(hingeShade, "#000", "");
+        // A front that opens at a tap has no lock: a case there would only offer a slot to drop into.
+        const bool locked = !lockedAt_ || lockedAt_(part.attribute("data-stage").as_int());
         for (const Node child : part.children()) {
+            if (!locked) break;
             if (std::string_view(child.attribute("data-anchor").value()) != "lock") continue;
             const auto value = [&](const char* name) { return child.attribute(name).as_double(); };
             const Rect box = Rect{value("x"), value("y"), value("width"), value("height")}.intersection(ink);
@@ -506,6 +510,7 @@ private:
     }
 
     const PropFile& file_;
+    LockedAt lockedAt_;
     pugi::xml_document copy_;
     Node root_;
     Rect viewBox_;
@@ -526,8 +531,9 @@ int PropFile::lineAt(std::ptrdiff_t offset) const {
     return 1 + static_cast<int>(std::count(text_.begin(), end, '\n'));
 }
 
-Prop PropFile::prop(const Palette& palette) const {
-    return Reader(*this, [&](Node element) { recolour(element, palette); }).prop();
+Prop PropFile::prop(const Palette& palette, const LockedAt& lockedAt) const {
+    const auto paint = [&](Node element) { recolour(element, palette); };
+    return Reader(*this, paint, lockedAt).prop();
 }
 
 Drawing PropFile::silhouette(const std::string& colour) const {

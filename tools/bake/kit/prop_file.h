@@ -16,11 +16,15 @@ class xml_document;
 
 namespace zandrel::bake {
 
+// Whether a lock waits on a part that moves at a stage of its prop (0: when the prop opens). The kit paints
+// the case of a lock on the leaf that it unfolds only where one waits; unset, one waits everywhere.
+using LockedAt = std::function<bool(int stage)>;
+
 class PropFile {
 public:
     PropFile(std::filesystem::path path, std::string text);
 
-    Prop prop(const Palette& palette) const;
+    Prop prop(const Palette& palette, const LockedAt& lockedAt = {}) const;
     Drawing silhouette(const std::string& colour) const;
     std::vector<Drawing> faces(const Palette& palette) const;
 

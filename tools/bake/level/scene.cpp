@@ -473,7 +473,8 @@ void Scene::addExaminingCloth(const Entry& entry) {
 void Scene::addSubject(const Entry& entry) {
     const ViewDef& view = *entry.view;
     const Palette palette = paletteOf(entry);
-    Prop prop = workshop_.library.prop(entry.table.text("prop"), palette, entry.table);
+    Prop prop = workshop_.library.prop(entry.table.text("prop"), palette, entry.table,
+                                       lockedAt(stageTables(entry.table), 0, entry.clip));
     Matrix placement;
     if (view.kind == ViewDef::Kind::examine) {
         addExaminingCloth(entry);

@@ -119,6 +119,27 @@ std::vector<Table> stageTables(const Table& view) {
     return tables;
 }
 
+LockedAt lockedAt(const std::vector<Table>& tables, std::size_t first, const ClipPlan* clip) {
+    if (!clip || first >= clip->stages.size()) return {};
+    // The prop's stages run up to the next that brings a prop of its own; it opens at its last, or at
+    // the one marked to.
+    const auto told = [&](std::size_t stage, std::string_view key) {
+        return stage < tables.size() && tables[stage].has(key);
+    };
+    std::size_t last = first;
+    while (last + 1 < clip->stages.size() && !told(last + 1, "prop")) ++last;
+    std::size_t opensAt = first;
+    while (opensAt < last && !(told(opensAt, "opens") && tables[opensAt].flag("opens", false))) ++opensAt;
+    return [clip, first, last, opensAt](int stage) {
+        const std::size_t through =
+            stage == 0 ? opensAt : std::min(first + static_cast<std::size_t>(stage) - 1, last);
+        return std::any_of(
+            clip->stages.begin() + static_cast<std::ptrdiff_t>(first),
+            clip->stages.begin() + static_cast<std::ptrdiff_t>(through) + 1,
+            [](const ClipStage& waits) { return !waits.is<ClickMover>() && !waits.is<Unprompted>(); });
+    };
+}
+
 Subject::Subject(std::string view, const Table& table, const Prop& prop, const Matrix& place,
                  const ClipPlan* clip, const std::vector<int>& looseItems, const Palette& palette,
                  Workshop& workshop)
@@ -192,7 +213,8 @@ void Subject::addNests(const std::vector<Table>& tables, const Prop& prop, const
             nests_.back().ownLock = prop.anchor("lock") != nullptr;
         } else if (table.has("prop")) {
             const Palette colours = palette.with(table);
-            const Prop inner = workshop_.library.prop(table.text("prop"), colours, table);
+            const Prop inner = workshop_.library.prop(
+                table.text("prop"), colours, table, lockedAt(tables, static_cast<std::size_t>(stage), clip_));
             nests_.push_back({table, withUsualAnchors(inner), colours, {}, stage});
             nests_.back().ownLock = inner.anchor("lock") != nullptr;
             openingIsSet = false;

@@ -14,6 +14,10 @@ namespace zandrel::bake {
 // A view's table and the `then` tables within it.
 std::vector<Table> stageTables(const Table& view);
 
+// Where a lock waits on the prop that the view's stage `first` brings: at a stage of its part up to which
+// the clip asks for more than a tap, or than what is done elsewhere.
+LockedAt lockedAt(const std::vector<Table>& tables, std::size_t first, const ClipPlan* clip);
+
 class Subject {
 public:
     struct Target {
