@@ -628,6 +628,21 @@ TEST(LevelBake, AnUnfoldedLeafBearsTheCaseOfALockOnlyWhereOneWaits) {
     EXPECT_TRUE(bearsACase([](int) { return true; }));
     EXPECT_FALSE(bearsACase([](int) { return false; }));
 
+    // A shared prop's own drawn leaf marks its case, which goes too where nothing locks the part.
+    const std::string drawn =
+        boxWith("<g data-from=\"sx=0\" data-pivot=\"-40 -40\">\n  " + std::string(lidShape) +
+                "\n  <g data-case=\"lock\"><rect x=\"-20\" y=\"-50\" width=\"40\" height=\"20\" "
+                "fill=\"#123456\"/></g>\n</g>");
+    const auto drawsItsCase = [&](const LockedAt& lockedAt) {
+        const Drawing opened = PropFile("leaf.svg", drawn).prop({}, lockedAt).opened();
+        return std::ranges::any_of(opened.pieces(), [](const Drawing::Piece& piece) {
+            return piece.markup->find("#123456") != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(drawsItsCase({}));
+    EXPECT_TRUE(drawsItsCase([](int) { return true; }));
+    EXPECT_FALSE(drawsItsCase([](int) { return false; }));
+
     // Which stages of a clip lock the prop that a view's stage brings, at the stage its part moves.
     const toml::table scene = toml::parse(R"(
 [tap-then-inner]

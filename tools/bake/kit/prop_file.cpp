@@ -139,6 +139,7 @@ public:
     }
 
     Prop prop() {
+        dropUnlockedHardware();
         addOpenLeaves();
         Prop result{.name = file_.path_.stem().string()};
         for (const pugi::xml_attribute attribute : root_.attributes())
@@ -194,6 +195,22 @@ public:
     }
 
 private:
+    // A shared prop that is locked in one level and opens at a tap in another marks its lock's hardware
+    // (the case on its open leaf, a keyhole) with data-case="lock": where no lock waits on the part, it
+    // goes, so that the front keeps its knob and offers no slot to drop into.
+    void dropUnlockedHardware() {
+        if (!lockedAt_) return;
+        for (const Node part : root_.children()) {
+            if (!isMoving(part) || lockedAt_(part.attribute("data-stage").as_int())) continue;
+            std::vector<Node> hardware;
+            forEachElement(part, [&](Node element) {
+                if (std::string_view(element.attribute("data-case").value()) == "lock")
+                    hardware.push_back(element);
+            });
+            for (Node element : hardware) element.parent().remove_child(element);
+        }
+    }
+
     // A door, front or lid that folds flat to its hinge, with no leaf drawn open and no word of where it
     // went, gets its leaf: unfolded on the other side of the hinge, foreshortened, showing its back (what
     // is built into the front, in the back's shade, with the case of its lock where one waits on it), its
