@@ -792,6 +792,70 @@ TEST(LevelBake, RefusesWhatOpensFallsOrPopsUpUnderAControl) {
     }
 }
 
+// A brass plaque on the wall, and a lamp on a chain that runs from above.
+constexpr std::string_view wallPlaque =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-20 -15 40 30" data-stands="wall">
+<rect x="-18" y="-13" width="36" height="26" class="metal" fill="#c8a040"/>
+</svg>)";
+constexpr std::string_view chainLamp =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-10 -60 20 60" data-stands="wall">
+<path d="M0 -60v40" stroke="#403020" stroke-width="2"/>
+<rect x="-8" y="-20" width="16" height="18" class="metal" fill="#c8a040"/>
+</svg>)";
+
+// Decor and the things of other close-ups show in a close-up as large as its own, and a player reaches for
+// them there too. With both cameras 300 units wide, the top bar covers the room above y = 82 in both, the
+// back arrow lies about (200, 245) in zoom1 and the hint button about (636, 244) in zoom2, which has a hint.
+TEST(LevelBake, RefusesWhatTheControlsHideInACloseUp) {
+    const LevelRules levelRules =
+        level(1, {closeUp("zoom1", "main1").seen(),
+                  closeUp("zoom2", "main1").buttonSequence(3, {1, 2, 3}, puzzle(1)).gives(item(1))});
+    struct Case {
+        std::string_view what;
+        std::string_view decor;
+        std::string_view refusal;  // empty: baked
+    };
+    const std::vector<Case> cases{
+        {"a plaque clear of the top bar", R"({ prop = "plaque", at = [90, 110] })", ""},
+        {"a plaque half under the top bar", R"({ prop = "plaque", at = [90, 80] })",
+         "zoom1: \"plaque\" lies under the top bar"},
+        {"a lamp whose chain runs up beyond the view", R"({ prop = "lamp", at = [90, 100] })", ""},
+        {"a plaque half under the back arrow", R"({ prop = "plaque", at = [200, 250] })",
+         "zoom1: \"plaque\" lies under the back arrow"},
+        {"where the hint button would be, in a view without a hint",
+         R"({ prop = "plaque", at = [336, 245] })", ""},
+        {"under the hint button of a view with a hint", R"({ prop = "plaque", at = [636, 245] })",
+         "zoom2: \"plaque\" lies under the hint button"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        const std::string scene = R"(setting = "manor"
+items = { 1 = "scissors" }
+[main1]
+shell = "shell-study"
+decor = [ )" + std::string(one.decor) +
+                                  R"( ]
+[zoom1]
+prop = "lantern-picture"
+at = [200, 160]
+camera = [200, 160, 300]
+clue = { for = "zm2_mc" }
+[zoom2]
+prop = "wall-safe"
+at = [500, 160]
+camera = [500, 160, 300]
+buttons = "charms"
+)";
+        const std::map<std::string, std::string> props{{"plaque", std::string(wallPlaque)},
+                                                       {"lamp", std::string(chainLamp)}};
+        if (one.refusal.empty())
+            EXPECT_NO_THROW(baked(levelRules, scene, props));
+        else
+            EXPECT_THAT([&] { baked(levelRules, scene, props); },
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr(std::string(one.refusal))));
+    }
+}
+
 // A box whose lid opens on a drop, with the outline of a grip drawn beside it, where the grip goes.
 constexpr std::string_view gripBox =
     R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-60 -40 120 80" data-stands="wall">

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <set>
 #include <string>
@@ -238,7 +239,38 @@ Scene::Scene(const Table& file, Workshop& workshop) : file_(file), workshop_(wor
         for (const Thing& thing : place.things) place.light.add(thing.light);
     }
     refuseDecorInFront();
+    refuseWhatPanelsHide();
     addVistas();
+}
+
+// A close-up shows the room's decor and its neighbours' things as large as its own, and a player reaches
+// for them there too: the top bar, the back arrow and the hint button, where the view has a hint, must not
+// hide a good share of them, as of a sconce or the corner of the next cupboard. The inventory is left out,
+// since every close-up's picture runs on beneath it.
+void Scene::refuseWhatPanelsHide() const {
+    for (const auto& [name, place] : places_)
+        for (const Thing& thing : place.things) {
+            if (!thing.view || thing.view->kind != ViewDef::Kind::closeUp) continue;
+            if (&thing != &*std::ranges::find(place.things, thing.view, &Thing::view)) continue;
+            const bool hinted = std::ranges::any_of(place.things, [&](const Thing& clipped) {
+                return clipped.view == thing.view && clipped.clip && clipped.clip->offersHint;
+            });
+            Panels panels{{"the top bar", plan::topBar}, {"the back arrow", plan::downArrow}};
+            if (hinted) panels.emplace_back("the hint button", plan::hintButton);
+            for (const Thing& other : place.things) {
+                if (other.view == thing.view) continue;
+                const Rect box = thing.camera(other.body);
+                for (const auto& [panel, area] : panels)
+                    if (hidesPartOf(area, box)) {
+                        const auto at = [](double v) { return std::to_string(std::lround(v)); };
+                        workshop_.complaints.add(other.table, thing.view->label,
+                                                 "\"" + other.table.text("prop") + "\" lies under " + panel +
+                                                     " (on the stage at " + at(box.x) + " " + at(box.y) +
+                                                     " " + at(box.width) + " " + at(box.height) + ")");
+                        break;
+                    }
+            }
+        }
 }
 
 // A vase, a chair or another close-up's thing in front of a close-up's thing is seen in that close-up too,

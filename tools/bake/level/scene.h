@@ -69,6 +69,7 @@ private:
     Drawing vistaOf(const std::string& view, const Rect& window) const;
     void addVistas();
     void refuseDecorInFront() const;
+    void refuseWhatPanelsHide() const;
     void refuseTwins(const std::vector<Entry>& entries) const;
 
     struct Decor {
