@@ -423,6 +423,30 @@ TEST(Boards, EveryGoalMarkSitsOnTheSameSideOfItsPlace) {
     }
 }
 
+// A link that cannot run straight past a tile bows round the outside of the board, whichever way it runs,
+// and so crosses no other link: on this board of swaps, the corners of each side column are linked past
+// its middle tile.
+TEST(Boards, ALinkThatBowsBowsAwayFromTheMiddle) {
+    const Neighbours corners{{7, 4, 2}, {1, 3, 5}, {2, 9, 6}, {1, 5, 7}, {4, 6, 2, 8},
+                             {3, 9, 5}, {1, 4, 8}, {5, 7, 9}, {3, 6, 8}};
+    bake::Sources sources;
+    bake::Library library(sources, {}, {});
+    const toml::table parsed = toml::parse("grid = [3, 3]\nscale = [1.2, 1]");
+    const bake::Table table(parsed);
+    const bake::boards::Layout layout = bake::boards::layOut(table, 9, 1.5, 1.8);
+    const double height = layout.places[6].y - layout.places[0].y;
+    int bowed = 0;
+    for (const bake::boards::Link& link : bake::boards::routeLinks(corners, layout, table)) {
+        const Point from = link.path.front();
+        if (std::abs(link.path.back().y - from.y) < height) continue;
+        ++bowed;
+        const Point middle = link.path[link.path.size() / 2];
+        const double outside = from.x < layout.places[4].x ? from.x - middle.x : middle.x - from.x;
+        EXPECT_GT(outside, layout.tileSize * 0.5) << "the link at x = " << from.x;
+    }
+    EXPECT_EQ(bowed, 2);
+}
+
 // A board shows which way each link goes: where no side of the places is clear at all of them, as on
 // this board of swaps, whose arrowheads stand at both ends of every link, a mark that would cover one
 // goes round its own place instead, still nearer to it than to any other. A hub with a head at every side

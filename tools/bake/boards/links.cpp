@@ -1,5 +1,6 @@
 #include "tools/bake/boards/links.h"
 
+#include <array>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -39,10 +40,20 @@ std::optional<Path> route(Point from, Point to, const Layout& layout) {
                });
     };
     if (Path straight = curve(from, to, 0); clears(straight, 0.66)) return straight;
-    for (const double room : {0.9, 0.66})
-        for (int bulge = 6; bulge < 2 * layout.tileSize; bulge += 4)
-            for (const int side : {1, -1})
-                if (Path path = curve(from, to, bulge * side); clears(path, room)) return path;
+    // A link that bows bows away from the board's middle where it can, round the outside of the tiles it
+    // passes, and so crosses none of their links.
+    const Point middle = layout.bounds().centre();
+    const auto outward = [&](const Path& one, const Path& other) {
+        return distance(one[linkSteps / 2], middle) > distance(other[linkSteps / 2], middle);
+    };
+    for (const double room : {0.9, 0.66}) {
+        for (int bulge = 6; bulge < 2 * layout.tileSize; bulge += 4) {
+            std::array<Path, 2> sides{curve(from, to, bulge), curve(from, to, -bulge)};
+            if (outward(sides[1], sides[0])) std::swap(sides[0], sides[1]);
+            for (Path& path : sides)
+                if (clears(path, room)) return std::move(path);
+        }
+    }
     return std::nullopt;
 }
 

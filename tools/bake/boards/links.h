@@ -12,7 +12,8 @@ struct Link {
     bool oneWay = false;
 };
 
-// Straight where that crosses no other tile. There are none on a board where every tile lists every other.
+// Straight where that crosses no other tile, else bowed round the outside of the board where there is room.
+// There are none on a board where every tile lists every other.
 std::vector<Link> routeLinks(const Neighbours& neighbours, const Layout& layout, const Table& scene);
 
 // The arrowheads of one-way links and, on a board where two linked tiles trade places (`bothWays`), one at
