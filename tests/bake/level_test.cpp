@@ -1075,6 +1075,58 @@ dials = "charms"
     EXPECT_GT(aside.y, aboveClear.y);
 }
 
+// A cabinet whose narrow drawer front carries the lock, and a plaque whose lock lies on its body.
+constexpr std::string_view narrowDrawer =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-40 -30 80 60" data-stands="wall">
+<rect x="-40" y="-30" width="80" height="60" class="wood" fill="#7a4526"/>
+<g data-to="y=10"><rect x="-26" y="-18" width="52" height="36" fill="#6a3a20"/>
+<rect data-anchor="lock" x="-22" y="-4" width="44" height="18" fill="none"/></g>
+</svg>)";
+constexpr std::string_view smallPlaque =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-20 -12 40 24" data-stands="wall">
+<rect x="-20" y="-12" width="40" height="24" class="stone" fill="#8a8a80"/>
+<rect data-anchor="lock" x="-16" y="-8" width="32" height="16" fill="none"/>
+</svg>)";
+
+// Buttons grown for a finger stay on what carries them, the lamps that count the presses too: framed from
+// afar, they would hang beside the drawer front or the plaque, and the bake says by how much.
+TEST(LevelBake, RefusesAPadGrownPastWhatCarriesIt) {
+    struct Case {
+        std::string_view prop;
+        std::string_view camera;
+        std::string_view refusal;  // empty: baked
+    };
+    const std::vector<Case> cases{
+        {"narrow-drawer", "[500, 240, 120]", ""},
+        {"narrow-drawer", "[500, 240, 480]",
+         "zoom2: the lock's buttons reach 41 px past the right of the moving part of \"narrow-drawer\" "
+         "(drawn at -27 -19 53 37) that carries it"},
+        {"small-plaque", "[500, 240, 60]", ""},
+        {"small-plaque", "[500, 240, 240]",
+         "zoom2: the lock's buttons reach 39 px past the top of \"small-plaque\""},
+    };
+    const LevelRules levelRules =
+        level(1, {closeUp("zoom1", "main1").seen(),
+                  closeUp("zoom2", "main1").buttonSequence(3, {1, 2, 3}, puzzle(1))});
+    for (const Case& one : cases) {
+        SCOPED_TRACE(std::string(one.prop) + " " + std::string(one.camera));
+        const std::string scene =
+            "setting = \"manor\"\n[main1]\nshell = \"shell-study\"\n[zoom1]\nprop = \"lantern-picture\"\n"
+            "at = [120, 160]\nclue = { for = \"zm2_mc\" }\n[zoom2]\nprop = \"" +
+            std::string(one.prop) +
+            "\"\nat = [500, 240]\nbuttons = \"charms\"\ncamera = " + std::string(one.camera) + "\n";
+        const auto bake = [&] {
+            baked(levelRules, scene,
+                  {{"narrow-drawer", std::string(narrowDrawer)}, {"small-plaque", std::string(smallPlaque)}});
+        };
+        if (one.refusal.empty())
+            EXPECT_NO_THROW(bake());
+        else
+            EXPECT_THAT(bake,
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr(std::string(one.refusal))));
+    }
+}
+
 // How opaque a placement is on a frame of its clip: its pose until the first keyframe, then the last
 // keyframe reached.
 double alphaOn(const Placement& placement, int frame) {

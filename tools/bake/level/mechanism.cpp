@@ -193,6 +193,19 @@ std::string Mechanism::targetsName() const {
     return lock_->kind == Lock::Kind::dials ? "the lock's dials" : "the lock's buttons";
 }
 
+bool Mechanism::growsForAFinger() const {
+    return sockets_ || (lock_ && !isKeyboard(lock_));
+}
+
+std::string Mechanism::padName() const {
+    return sockets_ ? "the socket plate" : targetsName();
+}
+
+std::optional<Rect> Mechanism::lamps() const {
+    if (!lock_ || lock_->kind != Lock::Kind::buttons) return std::nullopt;
+    return badge();
+}
+
 std::optional<Rect> Mechanism::badge() const {
     if (!badge_) return std::nullopt;
     return badgePlaces().at(badgePlace_);

@@ -49,6 +49,11 @@ public:
     std::string targetsName() const;      // what a player calls them
     std::vector<Rect> readAreas() const;  // what of it is read or tapped: of a keyboard, not its casing
     bool holdsSockets() const { return sockets_.has_value(); }
+    // Dials, buttons or a socket plate: a pad whose cells `suit` grows for a finger about its anchor.
+    bool growsForAFinger() const;
+    std::string padName() const;  // as a complaint names it
+    // Where the lamps that count a sequence's presses lie, if it has them.
+    std::optional<Rect> lamps() const;
     std::optional<Rect> badge() const;  // where its badge lies, if it has one
     // What a player must tell apart on it, in the room's units: its faces, its emblem and its badge.
     SignSizes signs() const;

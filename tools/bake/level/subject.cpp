@@ -23,6 +23,8 @@ constexpr double faintMarks = 0.03;  // the opacity of a clue's marks where they
 constexpr double badgeRoom = 4;      // kept free round a badge
 // Framing aims a little above the smallest size of a sign, which the bake refuses.
 constexpr double readingMargin = 1.1;
+// How far a pad grown for a finger may reach past the part that carries it, as a plate's rim may.
+constexpr double padOverhang = 4;
 
 constexpr Motion fadeIn{.from = {.alpha = 0}};
 constexpr Motion fadeOut{.to = {.alpha = 0}};
@@ -384,6 +386,7 @@ void Subject::settle(const Matrix& camera, const Rect& safe) {
         }
     }
     placeBadges();
+    for (const Nest& nest : nests_) refusePadsOverhanging(nest);
 }
 
 Guards Subject::guarded(bool opened, const Mechanism* own) const {
@@ -499,6 +502,51 @@ void Subject::refuseDropsBeside(const Nest& nest, const Matrix& camera) const {
                                      "the place that \"" + nest.prop.name +
                                          "\" shows for the drop of stage " + std::to_string(stage + 1) +
                                          " runs off what takes the drop");
+    }
+}
+
+std::pair<Rect, std::string> Subject::carrierOf(const Nest& nest, const std::string& anchor) {
+    for (const Prop::Part& part : nest.prop.parts) {
+        const bool bears = std::ranges::any_of(part.layers, [&](const auto& layer) {
+            const auto* own = std::get_if<Anchor>(&layer);
+            return own && own->name == anchor;
+        });
+        if (!bears || !part.motion) continue;
+        Rect ink;
+        for (const auto& layer : part.layers)
+            if (const auto* drawing = std::get_if<Drawing>(&layer)) ink = ink.united(drawing->extent());
+        if (ink.empty()) break;
+        const Motion& motion = *part.motion;
+        return {
+            nest.place(motion.from.matrix(motion.pivot)(ink)),
+            "the moving part of \"" + nest.prop.name + "\" (drawn at " + spanOf(ink) + ") that carries it"};
+    }
+    return {nest.place(nest.prop.body), "\"" + nest.prop.name + "\""};
+}
+
+// A pad grown for a finger stays on what carries it, or it hangs in the air beside it or over its
+// neighbours: a closer camera lets it stay smaller on the prop.
+void Subject::refusePadsOverhanging(const Nest& nest) const {
+    for (int stage = nest.firstStage; clip_ && stage <= nest.lastStage; ++stage) {
+        const Mechanism& mechanism = mechanisms_[stage];
+        if (!mechanism.growsForAFinger()) continue;
+        Rect drawn = mechanism.box();
+        if (const std::optional<Rect> lamps = mechanism.lamps()) drawn = drawn.united(*lamps);
+        const auto [carrier, name] = carrierOf(nest, mechanism.anchor());
+        const std::pair<double, std::string_view> sides[] = {{carrier.x - drawn.x, "left"},
+                                                             {drawn.right() - carrier.right(), "right"},
+                                                             {carrier.y - drawn.y, "top"},
+                                                             {drawn.bottom() - carrier.bottom(), "bottom"}};
+        const auto& [most, side] =
+            *std::ranges::max_element(sides, {}, [](const auto& s) { return s.first; });
+        const double overhang = most * camera_.a;
+        const std::string pad = mechanism.padName();
+        if (overhang > padOverhang)
+            workshop_.complaints.add(mechanism.table(), view_,
+                                     pad + (pad.ends_with('s') ? " reach " : " reaches ") +
+                                         std::to_string(std::lround(overhang)) + " px past the " +
+                                         std::string(side) + " of " + name +
+                                         ": frame closer, or give it more room");
     }
 }
 

@@ -106,6 +106,10 @@ private:
     static std::optional<int> stageMoving(const Nest& nest, const std::string& anchor);
     Rect dropPlace(const Nest& nest, int stage) const;
     void refuseDropsBeside(const Nest& nest, const Matrix& camera) const;
+    // What carries an anchor, in the room, and how a complaint names it: the moving part that bears it, as
+    // it stands shut, or else the prop's body.
+    static std::pair<Rect, std::string> carrierOf(const Nest& nest, const std::string& anchor);
+    void refusePadsOverhanging(const Nest& nest) const;
     Figures figuresOf(std::size_t index) const;
     // Badges go apart, to be painted over all of the prop that they ride on.
     Figures onAnchor(std::size_t index, const std::string& anchor, Window reveal, Figures& badges) const;
