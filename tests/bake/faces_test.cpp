@@ -56,5 +56,33 @@ TEST(Faces, TheSignsOfASetForNumbersShareASize) {
     EXPECT_GT(tallies[5].height, 1.8 * tallies[4].height);
 }
 
+// A clue of counted objects shows copies of one size in all its faces, as large as its fullest face lets
+// them be, and the bake measures them at the size they are drawn. A wide motif may lie two abreast or one
+// above the other, whichever is larger.
+TEST(Faces, CountedCopiesAreAsLargeAsTheFullestFaceShownLetsThemBe) {
+    Sources sources;
+    Library library(sources, art, {});
+    for (const std::string set : {"count:motif-star", "count:motif-fish"}) {
+        double fewer = faceBox.width;
+        for (const int most : {1, 2, 4, 5, 9, 12}) {
+            const std::vector<Drawing> faces = library.faces(set, {}, {}, most);
+            const double copy = library.copySize(set, {}, most);
+            const Rect one = inkBounds(faces[0]);
+            EXPECT_NEAR(std::max(one.width, one.height), copy, 1) << set << " up to " << most;
+            if (most >= 2) {
+                const Rect two = inkBounds(faces[1]);
+                EXPECT_LT(std::min(std::abs(two.width - one.width), std::abs(two.height - one.height)), 1)
+                    << set << " up to " << most;
+            }
+            for (int face = 0; face < most; ++face)
+                EXPECT_TRUE(faceBox.grown(4).contains(inkBounds(faces[face])))
+                    << set << " face" << face + 1 << " up to " << most;
+            EXPECT_LE(copy, fewer) << set << " up to " << most;
+            fewer = copy;
+        }
+    }
+    EXPECT_EQ(library.copySize("numerals", {}), 0);
+}
+
 }  // namespace
 }  // namespace zandrel::bake

@@ -503,7 +503,7 @@ TEST(LevelBake, MeasuresSignsAgainstTheSizeThatReadsOnAPhone) {
 
 // Every kind of mark that a clue draws is measured in the clue's own view: besides its signs (which
 // RefusesAnUnfairOrIncompleteScene shrinks), the emblem that names its lock, the boxes that show its part of
-// the answer, and the numbers and cells that show order or count.
+// the answer, the numbers and cells that show order or count, and each copy of a counted object.
 TEST(LevelBake, RefusesAClueWhoseMarksAreTooSmallToRead) {
     const std::string clue = "clue = { for = \"zm2_mc\" }\n";
     const std::string wide = "camera = [200, 160, 736]\n";
@@ -528,6 +528,23 @@ TEST(LevelBake, RefusesAClueWhoseMarksAreTooSmallToRead) {
         EXPECT_THAT([&] { baked(smallLevel(), scene + one.appended); },
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr(one.complaint)));
     }
+
+    // Seven, eight and nine stars are counted star by star: at a camera that shows each group large
+    // enough, a star may still be too small.
+    const auto counted = [&](int cameraWidth) {
+        std::string scene(soundScene);
+        scene.replace(scene.find(clue), clue.size(),
+                      "clue = { for = \"zm2_mc\", faces = \"count:motif-star\" }\ncamera = [200, 160, " +
+                          std::to_string(cameraWidth) + "]\n");
+        const std::string buttons = "buttons = \"charms\"\n";
+        scene.replace(scene.find(buttons), buttons.size(), buttons + "pick = [7, 8, 9]\n");
+        return scene;
+    };
+    EXPECT_NO_THROW(baked(smallLevel(), counted(200)));
+    EXPECT_THAT([&] { baked(smallLevel(), counted(320)); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr("zoom1: the clue's copies are too small to read: 14 px"),
+                                   testing::Not(HasSubstr("signs")), testing::Not(HasSubstr("emblem")))));
 }
 
 // A small box whose lid is drawn by `lid`, around (0, -40).

@@ -13,6 +13,8 @@
 namespace zandrel::bake {
 
 inline constexpr Rect faceBox{-50, -50, 100, 100};
+// Counted copies are laid out as large as a face of this many lets them be, unless a clue asks for fewer.
+inline constexpr int usualMostCounted = 9;
 
 class Library {
 public:
@@ -21,8 +23,13 @@ public:
     // `asker` is the table that gets the blame for an unknown name.
     Prop prop(const std::string& name, const Palette& palette, const Table& asker,
               const LockedAt& lockedAt = {});
-    // Face 1 first, each within faceBox. "count:NAME" gives one to twelve copies of the prop NAME.
-    std::vector<Drawing> faces(const std::string& name, const Palette& palette, const Table& asker);
+    // Face 1 first, each within faceBox. "count:NAME" gives one to twelve copies of the prop NAME, all of the
+    // size that a face of `mostShown` copies allows; a face of more has smaller ones.
+    std::vector<Drawing> faces(const std::string& name, const Palette& palette, const Table& asker,
+                               int mostShown = usualMostCounted);
+    // What a player counts in a face of the set, laid out so: the longer side of one copy, in faceBox's
+    // units. 0 for a set whose faces are one sign each.
+    double copySize(const std::string& name, const Table& asker, int mostShown = usualMostCounted);
     // The prop's outline in one flat colour.
     Drawing silhouette(const std::string& name, const std::string& colour, const Table& asker);
 

@@ -53,19 +53,32 @@ Drawing ring(const Rect& cell, const std::string& ink, double opacity = 1) {
     return outline(scaledAboutCentre(cell, 0.8), cell.width, ink, cell.width * 0.07, opacity);
 }
 
+// The faces that a clue shows, and for faces of counted copies, how large one copy is in faceBox's units
+// and how many the fullest face holds.
+struct ClueFaces {
+    std::vector<Drawing> faces;
+    double copy = 0;
+    int mostCopies = 0;
+};
+
 // Draws one stretch of one answer in any of the manners.
 class Painter {
 public:
-    Painter(const Lock& lock, Stretch stretch, std::string ink, std::vector<Drawing> faces)
+    Painter(const Lock& lock, Stretch stretch, std::string ink, ClueFaces faces)
         : lock_(lock),
           stretch_(stretch),
           ink_(std::move(ink)),
-          faces_(std::move(faces)),
-          faceShare_(sharedSignSize(faces_) / faceBox.width) {}
+          faces_(std::move(faces.faces)),
+          faceShare_(sharedSignSize(faces_) / faceBox.width),
+          copy_(faces.copy),
+          mostCopies_(faces.mostCopies) {
+        if (copy_ > 0) fillBoxesPlainly();
+    }
 
     void carryOn(Prop carrier) { carrier_ = std::move(carrier); }
     // A clue that hides the order of its signs, or draws no sign for each place, fills its position boxes
-    // plainly instead of showing its signs in them.
+    // plainly instead of showing its signs in them. So does one of counted copies, which a box would show
+    // too small to count.
     void fillBoxesPlainly() { plainBoxes_ = true; }
     void drawPad() { padShaped_ = true; }
     const ClueArt& art() const { return art_; }
@@ -239,6 +252,8 @@ private:
             art_.signs.note("pads' cells", side * padCell().width, std::ssize(lock_.pad.cells));
         else
             art_.signs.note("signs", side * faceShare_ * faceBox.width, stretch_.count);
+        // The player counts the copies in a face, so each is a sign of its own.
+        if (copy_ > 0) art_.signs.note("copies", side * copy_, std::max(mostCopies_, stretch_.count));
     }
 
     static Rect padCellIn(const Pad& pad) { return cellsIn(pad, faceBox.grown(-5)).front(); }
@@ -331,6 +346,8 @@ private:
     std::string ink_;
     std::vector<Drawing> faces_;
     double faceShare_;  // of a sign's cell that its set's signs fill
+    double copy_;       // of counted copies, in faceBox's units; 0 for other faces
+    int mostCopies_;
     std::optional<Prop> carrier_;
     bool plainBoxes_ = false;
     bool padShaped_ = false;
@@ -355,9 +372,15 @@ constexpr std::array<Manner, 9> manners{{
     {"numbered", &Painter::numbered, true},
 }};
 
-std::vector<Drawing> facesFor(const Lock& lock, const Table& clue, const Palette& colours, Library& library) {
+ClueFaces facesFor(const Lock& lock, Stretch stretch, const Table& clue, const Palette& colours,
+                   Library& library) {
+    if (lock.faceSet.empty()) return {};
     const std::string set = clue.text("faces", lock.faceSet);
-    return lock.faceSet.empty() ? std::vector<Drawing>{} : lock.faces(set, colours, library, clue);
+    // Counted copies are as large as the fullest face that this clue shows lets them be.
+    int most = 1;
+    for (int index = stretch.first; index < stretch.first + stretch.count; ++index)
+        most = std::max(most, lock.pick[static_cast<std::size_t>(lock.answer[index] - 1)]);
+    return {lock.faces(set, colours, library, clue, most), library.copySize(set, clue, most), most};
 }
 
 Drawing hintOf(const Lock& lock, const Rect& box, Library& library, SignSizes& signs) {
@@ -368,8 +391,8 @@ Drawing hintOf(const Lock& lock, const Rect& box, Library& library, SignSizes& s
         return lock.still(true).transformed(Matrix::fitting(lock.box(), place));
     }
     const std::string ink = Palette{}.colour("ink");
-    Painter painter(lock, {0, static_cast<int>(lock.answer.size())}, ink,
-                    facesFor(lock, {}, lock.palette.with("ink", ink), library));
+    const Stretch whole{0, static_cast<int>(lock.answer.size())};
+    Painter painter(lock, whole, ink, facesFor(lock, whole, {}, lock.palette.with("ink", ink), library));
     const Rect area = box.grown(-18);
     std::vector<int> presses = lock.answer;
     const bool hasLongRun = std::ranges::any_of(
@@ -405,7 +428,8 @@ ClueArt drawClue(const Table& clue, const ClueSurface& surface, const Palette& p
     const bool onOwnGround = clue.has("carrier") || kind == "spots";
     const Palette signColours =
         onOwnGround ? lock.palette.with(clue) : lock.palette.with("ink", colours.colour("ink"));
-    Painter painter(lock, stretch, colours.colour("ink"), facesFor(lock, clue, signColours, library));
+    Painter painter(lock, stretch, colours.colour("ink"),
+                    facesFor(lock, stretch, clue, signColours, library));
     if (clue.has("carrier")) {
         Prop carrier = library.prop(clue.text("carrier"), palette.with(clue), clue);
         if (!carrier.anchor("face")) clue.fail("carrier", "a carrier needs a `face` anchor");

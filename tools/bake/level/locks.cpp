@@ -140,8 +140,8 @@ Drawing Lock::still(bool solved) const {
 }
 
 std::vector<Drawing> Lock::faces(const std::string& set, const Palette& colours, Library& library,
-                                 const Table& asker) const {
-    const std::vector<Drawing> all = library.faces(set, colours, asker);
+                                 const Table& asker, int mostShown) const {
+    const std::vector<Drawing> all = library.faces(set, colours, asker, mostShown);
     std::vector<Drawing> picked;
     for (const int face : pick) {
         if (face < 1 || face > std::ssize(all))

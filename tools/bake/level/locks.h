@@ -50,9 +50,10 @@ struct Lock {
     Rect emblemBox() const;  // the medallion over the middle of the plate's upper edge
     // The whole lock as one picture, with the dials on their first value or on the answer.
     Drawing still(bool solved) const;
-    // The face of each value, from the lock's own set or from another that counts alike.
+    // The face of each value, from the lock's own set or from another that counts alike; counted copies as
+    // large as a face of `mostShown` allows.
     std::vector<Drawing> faces(const std::string& set, const Palette& colours, Library& library,
-                               const Table& asker) const;
+                               const Table& asker, int mostShown = usualMostCounted) const;
 };
 
 class Locks {
