@@ -860,6 +860,7 @@ clue = { for = "zm2_mc" }
 [zoom2]
 prop = "wall-safe"
 at = [500, 160]
+scale = 1.3
 camera = [500, 160, 300]
 buttons = "charms"
 )";
