@@ -635,30 +635,24 @@ TEST(LevelBake, AnUnfoldedLeafBearsTheCaseOfALockOnlyWhereOneWaits) {
         boxWith("<g data-to=\"sx=0\" data-pivot=\"-40 -40\">\n  " + std::string(lidShape) +
                 "\n  <rect data-anchor=\"lock\" x=\"-30\" y=\"-56\" width=\"60\" height=\"32\" "
                 "fill=\"none\"/>\n</g>");
-    const auto bearsACase = [&](const LockedAt& lockedAt) {
-        const Drawing opened = PropFile("lid.svg", svg).prop({}, lockedAt).opened();
-        return std::ranges::any_of(opened.pieces(), [](const Drawing::Piece& piece) {
-            return piece.markup->find("#a89a80") != std::string::npos;  // its rivets
+    // Whether the opened prop paints the case, told by a colour only the case has.
+    const auto showsCase = [](const std::string& file, std::string_view ink, const LockedAt& lockedAt) {
+        const Drawing opened = PropFile("leaf.svg", file).prop({}, lockedAt).opened();
+        return std::ranges::any_of(opened.pieces(), [&](const Drawing::Piece& piece) {
+            return piece.markup->find(ink) != std::string::npos;
         });
     };
-    EXPECT_TRUE(bearsACase({}));
-    EXPECT_TRUE(bearsACase([](int) { return true; }));
-    EXPECT_FALSE(bearsACase([](int) { return false; }));
-
     // A shared prop's own drawn leaf marks its case, which goes too where nothing locks the part.
     const std::string drawn =
         boxWith("<g data-from=\"sx=0\" data-pivot=\"-40 -40\">\n  " + std::string(lidShape) +
                 "\n  <g data-case=\"lock\"><rect x=\"-20\" y=\"-50\" width=\"40\" height=\"20\" "
                 "fill=\"#123456\"/></g>\n</g>");
-    const auto drawsItsCase = [&](const LockedAt& lockedAt) {
-        const Drawing opened = PropFile("leaf.svg", drawn).prop({}, lockedAt).opened();
-        return std::ranges::any_of(opened.pieces(), [](const Drawing::Piece& piece) {
-            return piece.markup->find("#123456") != std::string::npos;
-        });
-    };
-    EXPECT_TRUE(drawsItsCase({}));
-    EXPECT_TRUE(drawsItsCase([](int) { return true; }));
-    EXPECT_FALSE(drawsItsCase([](int) { return false; }));
+    for (const auto& [file, ink] : {std::pair{svg, "#a89a80"}, std::pair{drawn, "#123456"}}) {
+        SCOPED_TRACE(ink);
+        EXPECT_TRUE(showsCase(file, ink, {}));
+        EXPECT_TRUE(showsCase(file, ink, [](int) { return true; }));
+        EXPECT_FALSE(showsCase(file, ink, [](int) { return false; }));
+    }
 
     // Which stages of a clip lock the prop that a view's stage brings, at the stage its part moves.
     const toml::table scene = toml::parse(R"(
