@@ -148,7 +148,7 @@ Path placeMarks(const Layout& layout, const TileArt& art, const std::vector<Link
     // How much of its ink lies over an arrowhead, or over any of a link, beyond a touch at an edge.
     const Drawing headInk = drawLinks({}, heads, layout.tileSize, "#808080");
     const Drawing linkInk = drawLinks(links, heads, layout.tileSize, "#808080");
-    const Drawing shape = art.mark(1, 2 * radius);
+    const Drawing shape = art.markFootprint(2 * radius);
     const auto over = [&](const Drawing& ink, Point spot) {
         const double shared = sharedInk(shape.transformed(Matrix::translation(spot)), ink);
         return shared > markTouch ? shared : 0;
