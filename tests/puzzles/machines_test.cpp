@@ -489,6 +489,71 @@ TEST(Boards, NoGoalMarkLiesOverAnArrowhead) {
                 testing::ThrowsMessage<bake::SourceError>(testing::HasSubstr("lies over an arrowhead")));
 }
 
+// A rail that runs through a goal mark makes it hard to read on a phone, and makes it look like a stop on the
+// track. Where the links leave no one side clear at every place (spokes from a hub, paths slanting across a
+// ring), a mark that a rail would cross goes round its own place to a side with bare field about it, still
+// nearer to it than to any other place. A hub whose spokes leave its mark no such side is refused; that
+// board's blank is face 1, which bears no mark.
+TEST(Boards, NoRailCrossesAGoalMark) {
+    Neighbours wheel(9);
+    for (int i = 1; i <= 8; ++i) wheel[i - 1] = {i % 8 + 1, (i + 6) % 8 + 1, 9};
+    wheel[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    const std::vector<std::tuple<Neighbours, std::string, int>> boards{
+        {wheel, "tile = 'cog'\nring = 8\nplaces = [[0, 0]]\nscale = [1.5, 1]", 9},
+        {{{2, 6, 4}, {1, 3, 7}, {2, 5}, {1, 5, 6}, {3, 8, 4}, {1, 4, 7}, {6, 2, 8}, {5, 7}},
+         "places = [[-2.2, -1], [0, -1], [2.2, -1], [-2.2, 1], [2.2, 1], [-1.15, 0.05], [0, 0.05], [1.15, "
+         "0.05]]",
+         8},
+        {{{2, 4, 5},
+          {1, 3, 5},
+          {2, 6, 5},
+          {1, 5, 7},
+          {1, 2, 3, 4, 6, 7, 8, 9},
+          {3, 5, 9},
+          {4, 5, 8},
+          {7, 5, 9},
+          {8, 5, 6}},
+         "grid = [3, 3]\nscale = [1.6, 1]",
+         0},
+    };
+    bake::Sources sources;
+    bake::Library library(sources, {}, {});
+    for (const auto& [neighbours, scene, blank] : boards) {
+        const toml::table parsed = toml::parse("faces = 'jewels'\n" + scene);
+        const bake::Table table(parsed);
+        const int count = static_cast<int>(neighbours.size());
+        const bake::boards::Layout layout = bake::boards::layOut(table, count, 1.5);
+        const bake::boards::TileArt art(table, {}, library, inOrder(count), blank);
+        const auto links = bake::boards::routeLinks(neighbours, layout, table);
+        std::vector<bool> bare(count);
+        if (blank > 0) bare[blank - 1] = true;
+        const bake::boards::Path marks = bake::boards::placeMarks(
+            layout, art, links, bake::boards::arrowheads(links, layout.tileSize, false), {}, bare);
+        const bake::Drawing rails = bake::boards::drawLinks(links, {}, layout.tileSize, "#808080");
+        const bake::Drawing mark = art.mark(1, bake::boards::markSize(layout));
+        ASSERT_EQ(marks.size(), layout.places.size());
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            if (bare[i]) continue;
+            EXPECT_EQ(bake::sharedInk(mark.transformed(Matrix::translation(marks[i])), rails), 0)
+                << scene << " " << i + 1;
+            for (std::size_t other = 0; other < marks.size(); ++other) {
+                if (other == i) continue;
+                EXPECT_LT(bake::boards::distance(marks[i], layout.places[i]),
+                          bake::boards::distance(marks[i], layout.places[other]))
+                    << scene << " " << i + 1;
+            }
+        }
+    }
+
+    Neighbours star(9, {9});
+    star[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    const auto hub = machine(SlideIntoBlankPuzzle{
+        .start = {9, 2, 3, 4, 5, 6, 7, 8, 1}, .goal = inOrder(9), .neighbours = star, .blank = 1});
+    EXPECT_THAT([&] { PuzzleBench(hub, "ring = 8\nplaces = [[0, 0]]"); },
+                testing::ThrowsMessage<bake::SourceError>(
+                    testing::HasSubstr("goal mark of place 9 lies over a rail")));
+}
+
 // A dense board of wheels that share their edges, each turning a square of four places; its faces are the
 // nine jewels over and over.
 RotatingWheelPuzzle meshedWheels(int columns, int rows) {

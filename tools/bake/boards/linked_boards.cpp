@@ -37,6 +37,8 @@ BoardArt assemble(const Faces& goal, int blank, const TileArt& art, const Layout
     BoardArt board{.backdrop = bench.cabinet.draw(box)};
     board.backdrop.add(drawLinks(under.links, under.heads, layout.tileSize, bench.palette.colour("metal")));
     const Drawing heads = drawLinks({}, under.heads, layout.tileSize, bench.palette.colour("metal"));
+    Drawing rails = drawLinks(under.links, {}, layout.tileSize, bench.palette.colour("metal"));
+    rails.add(under.arms);
     board.backdrop.add(under.arms);
     const Drawing socket = art.socket(layout.tileSize);
     for (const Point place : layout.places) board.backdrop.add(socket, Matrix::translation(place));
@@ -50,6 +52,9 @@ BoardArt assemble(const Faces& goal, int blank, const TileArt& art, const Layout
         // A board shows which way each of its links goes.
         if (sharedInk(goalMark, heads) > markTouch)
             bench.scene.fail(svg("the goal mark of place ", i + 1, " lies over an arrowhead"));
+        // A rail through a mark makes it hard to read, and part of the track.
+        if (sharedInk(goalMark, rails) > markTouch)
+            bench.scene.fail(svg("the goal mark of place ", i + 1, " lies over a rail"));
         board.backdrop.add(goalMark);
         solved.add(art.tile(goal[i], layout.tileSize), Matrix::translation(layout.places[i]));
     }
@@ -131,7 +136,9 @@ BoardArt drawLinked(const Faces& goal, const Neighbours& neighbours, int blank, 
     const TileArt art = bench.tileArt(goal, blank);
     Underlay under{.links = routeLinks(neighbours, layout, bench.scene)};
     under.heads = arrowheads(under.links, layout.tileSize, swaps);
-    const Path marks = placeMarks(layout, art, under.links, under.heads, {});
+    std::vector<bool> bare;
+    for (const int face : goal) bare.push_back(face == blank);
+    const Path marks = placeMarks(layout, art, under.links, under.heads, {}, bare);
     return assemble(goal, blank, art, layout, under, marks, markSize(layout), bench);
 }
 

@@ -91,6 +91,32 @@ double railWidth(double tileSize, bool oneWay) {
     return oneWay ? width * 0.6 : width;
 }
 
+// How far a rail paints from its middle, its groove included.
+double railReach(double tileSize, bool oneWay) {
+    return railWidth(tileSize, oneWay) / 2 + 2;
+}
+
+// The field left bare between a goal mark and a rail, so that the mark never reads as a stop on the track.
+constexpr double railGap = 3;
+
+double segmentDistance(Point point, Point from, Point to) {
+    const Point along = to - from;
+    const double length = along.x * along.x + along.y * along.y;
+    const double t =
+        length > 0
+            ? std::clamp(((point.x - from.x) * along.x + (point.y - from.y) * along.y) / length, 0.0, 1.0)
+            : 0;
+    return distance(point, from + along * t);
+}
+
+// From a spot to the nearest point of a link's line, between its steps too.
+double railDistance(const Path& path, Point point) {
+    double least = field.width;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        least = std::min(least, segmentDistance(point, path[i - 1], path[i]));
+    return least;
+}
+
 }  // namespace
 
 std::vector<Link> routeLinks(const Neighbours& neighbours, const Layout& layout, const Table& scene) {
@@ -143,12 +169,11 @@ double markSize(const Layout& layout) {
 }
 
 Path placeMarks(const Layout& layout, const TileArt& art, const std::vector<Link>& links,
-                const std::vector<Path>& heads, const Path& buttons) {
+                const std::vector<Path>& heads, const Path& buttons, const std::vector<bool>& bare) {
     const double radius = markSize(layout) / 2;
-    // How much of its ink lies over an arrowhead, or over any of a link, beyond a touch at an edge.
+    // How much of its ink lies over an arrowhead, beyond a touch at an edge.
     const Drawing headInk = drawLinks({}, heads, layout.tileSize, "#808080");
-    const Drawing linkInk = drawLinks(links, heads, layout.tileSize, "#808080");
-    const Drawing shape = art.mark(1, 2 * radius);
+    const Drawing shape = art.markFootprint(2 * radius);
     const auto over = [&](const Drawing& ink, Point spot) {
         const double shared = sharedInk(shape.transformed(Matrix::translation(spot)), ink);
         return shared > markTouch ? shared : 0;
@@ -163,11 +188,22 @@ Path placeMarks(const Layout& layout, const TileArt& art, const std::vector<Link
         for (const Point button : buttons) total += 3 * lack(radius + 21, distance(spot, button));
         return total;
     };
+    // The room a mark wants from a link's middle: a thin rail one way keeps further off, lest the mark be
+    // taken for its arrowhead.
+    const auto clearance = [&](const Link& link) {
+        return radius + (link.oneWay ? 10 : railReach(layout.tileSize, false) + railGap);
+    };
     const auto crowding = [&](Point place, Point spot, const Path& marks) {
         double total = apart(place, spot, marks);
-        for (const Link& link : links)
-            total += lack(radius + (link.oneWay ? 10 : 4), distanceTo(link.path, spot));
+        for (const Link& link : links) total += lack(clearance(link), railDistance(link.path, spot));
         return total;
+    };
+    // A rail that runs through a mark, or brushes it, makes it hard to read and part of the track.
+    const auto offRails = [&](Point spot) {
+        return std::ranges::all_of(links, [&](const Link& link) {
+            return railDistance(link.path, spot) >=
+                   radius + railReach(layout.tileSize, link.oneWay) + railGap;
+        });
     };
     const auto angleOf = [](int step) { return (step + 1) / 2 * (step % 2 == 0 ? 15 : -15); };
     const auto spotAt = [&](Point place, int step) {
@@ -180,22 +216,26 @@ Path placeMarks(const Layout& layout, const TileArt& art, const std::vector<Link
     Path best;
     int side = 0;
     double least = std::numeric_limits<double>::max();
+    const auto marked = [&](std::size_t place) { return place >= bare.size() || !bare[place]; };
     for (int step = 0; step < steps; ++step) {
+        Path spots;
         Path marks;
         double cost = 0.02 * step;
-        for (const Point place : layout.places) {
-            const Point spot = spotAt(place, step);
-            cost += crowding(place, spot, marks) + over(headInk, spot) / radius;
+        for (std::size_t i = 0; i < layout.places.size(); ++i) {
+            const Point spot = spotAt(layout.places[i], step);
+            spots.push_back(spot);
+            if (!marked(i)) continue;
+            cost += crowding(layout.places[i], spot, marks) + over(headInk, spot) / radius;
             marks.push_back(spot);
         }
         if (cost >= least) continue;
         least = cost;
         side = step;
-        best = std::move(marks);
+        best = std::move(spots);
     }
-    // Where the links leave no side clear at every place, a mark that would lie over an arrowhead goes round
-    // its own place to the nearest side where it still plainly belongs to it, clear of every link if it can
-    // be, else of every arrowhead.
+    // Where the links leave no side clear at every place, a mark that a rail or an arrowhead would cross goes
+    // round its own place to the nearest side where it still plainly belongs to it, clear of every link if it
+    // can be, else of every arrowhead; the bake refuses one that a rail still crosses.
     std::vector<int> nearest(steps);
     std::iota(nearest.begin(), nearest.end(), 0);
     const auto turn = [&](int step) {
@@ -204,14 +244,20 @@ Path placeMarks(const Layout& layout, const TileArt& art, const std::vector<Link
     };
     std::ranges::stable_sort(nearest, {}, turn);
     for (std::size_t i = 0; i < best.size(); ++i) {
-        if (over(headInk, best[i]) == 0) continue;
-        Path others = best;
-        others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
-        for (const Drawing* ink : {&linkInk, &headInk}) {
-            const auto clear = std::ranges::find_if(nearest, [&](int step) {
-                const Point spot = spotAt(layout.places[i], step);
-                return apart(layout.places[i], spot, others) == 0 && over(*ink, spot) == 0;
-            });
+        if (!marked(i)) continue;
+        const bool overHead = over(headInk, best[i]) > 0;
+        if (!overHead && offRails(best[i])) continue;
+        Path others;
+        for (std::size_t other = 0; other < best.size(); ++other)
+            if (other != i && marked(other)) others.push_back(best[other]);
+        const auto fits = [&](int step, bool railsToo) {
+            const Point spot = spotAt(layout.places[i], step);
+            return apart(layout.places[i], spot, others) == 0 && over(headInk, spot) == 0 &&
+                   (!railsToo || offRails(spot));
+        };
+        for (const bool railsToo : {true, false}) {
+            if (!railsToo && !overHead) break;
+            const auto clear = std::ranges::find_if(nearest, [&](int step) { return fits(step, railsToo); });
             if (clear == nearest.end()) continue;
             best[i] = spotAt(layout.places[i], *clear);
             break;

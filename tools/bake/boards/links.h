@@ -27,8 +27,8 @@ double markSize(const Layout& layout);
 inline constexpr double markTouch = 6;
 
 // For each place, a spot on its rim that keeps clear of links and their heads, of other places and of
-// `buttons`.
+// `buttons`. The places that `bare` marks true, such as the blank's, bear no mark and take no room.
 Path placeMarks(const Layout& layout, const TileArt& art, const std::vector<Link>& links,
-                const std::vector<Path>& heads, const Path& buttons);
+                const std::vector<Path>& heads, const Path& buttons, const std::vector<bool>& bare = {});
 
 }  // namespace zandrel::bake::boards

@@ -174,11 +174,18 @@ Drawing TileArt::socket(double size) const {
     return sized(socket, size);
 }
 
+Drawing TileArt::markRim() const {
+    return shadow(circle(), unitBox, 6).add(raised(circle(), unitBox, tinted(metal_, -15), 4));
+}
+
+Drawing TileArt::markFootprint(double size) const {
+    return sized(markRim(), size);
+}
+
 // A goal is painted on enamel as pale as paper, so that it reads as a mark and not as one more piece.
 Drawing TileArt::mark(int frame, double size) const {
     const double share = markSignShare * unitBox.width;
-    Drawing mark = shadow(circle(), unitBox, 6)
-                       .add(raised(circle(), unitBox, tinted(metal_, -15), 4))
+    Drawing mark = markRim()
                        .add(disc({}, 45, jewels_ ? paper_ : ground(frame)))
                        .add(disc({}, 45, "url(#ball)", 0.25))
                        .add(sign(frame, jewels_ ? share / jewelReach : share));

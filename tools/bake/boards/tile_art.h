@@ -22,6 +22,8 @@ public:
     Drawing lit(int frame, double size) const;
     Drawing socket(double size) const;
     Drawing mark(int frame, double size) const;
+    // All that a goal mark covers, whatever its face: the blank has none.
+    Drawing markFootprint(double size) const;
     Drawing sign(int frame, double size) const;  // a face's sign alone, on nothing
     std::string hue(int frame) const;
 
@@ -34,6 +36,7 @@ public:
     static constexpr double markSignShare = 0.74;
 
 private:
+    Drawing markRim() const;
     Drawing piece(int frame, double size, const std::string& ground) const;
     std::string ground(int frame) const;
 
