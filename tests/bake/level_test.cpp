@@ -547,6 +547,35 @@ TEST(LevelBake, RefusesAClueWhoseMarksAreTooSmallToRead) {
                                    testing::Not(HasSubstr("signs")), testing::Not(HasSubstr("emblem")))));
 }
 
+// A clue in parts draws each counted copy at one size in every part, as large as the fullest face of the
+// whole answer lets it be: two stars in one view are not drawn larger than nine in the other, so a player
+// comparing counts is not led by size. At a camera where two stars on their own would read, two as small
+// as nine do not.
+TEST(LevelBake, CountsCopiesAtOneSizeInEveryPartOfAClue) {
+    const LevelRules bothSeen = level(1, {closeUp("zoom1", "main1").seen(), closeUp("zoom3", "main1").seen(),
+                                          closeUp("zoom2", "main1")
+                                              .buttonSequence(3, {1, 2, 3}, allOf({puzzle(1), puzzle(3)}))
+                                              .gives(item(1))});
+    const auto scene = [](int cameraWidth) {
+        std::string parts(soundScene);
+        const std::string clue = "clue = { for = \"zm2_mc\" }\n";
+        parts.replace(parts.find(clue), clue.size(),
+                      "clue = { for = \"zm2_mc\", part = [1, 1], faces = \"count:motif-star\" }\n"
+                      "camera = [200, 160, " +
+                          std::to_string(cameraWidth) + "]\n");
+        const std::string buttons = "buttons = \"charms\"\n";
+        parts.replace(parts.find(buttons), buttons.size(), buttons + "pick = [2, 9, 3]\n");
+        return parts +
+               "clue = { for = \"zm2_mc\", part = [2, 3], faces = \"count:motif-star\" }\n"
+               "camera = [350, 280, 200]\n";
+    };
+    EXPECT_NO_THROW(baked(bothSeen, scene(200)));
+    EXPECT_THAT([&] { baked(bothSeen, scene(320)); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr("zoom1: the clue's copies are too small to read: 15 px"),
+                                   testing::Not(HasSubstr("emblem")))));
+}
+
 // A small box whose lid is drawn by `lid`, around (0, -40).
 std::string boxWith(std::string_view lid) {
     return std::string(

@@ -372,14 +372,13 @@ constexpr std::array<Manner, 9> manners{{
     {"numbered", &Painter::numbered, true},
 }};
 
-ClueFaces facesFor(const Lock& lock, Stretch stretch, const Table& clue, const Palette& colours,
-                   Library& library) {
+ClueFaces facesFor(const Lock& lock, const Table& clue, const Palette& colours, Library& library) {
     if (lock.faceSet.empty()) return {};
     const std::string set = clue.text("faces", lock.faceSet);
-    // Counted copies are as large as the fullest face that this clue shows lets them be.
+    // Counted copies are as large as the fullest face of the whole answer lets them be, so that a clue in
+    // parts draws them at one size in every part: a player comparing counts is not led by size.
     int most = 1;
-    for (int index = stretch.first; index < stretch.first + stretch.count; ++index)
-        most = std::max(most, lock.pick[static_cast<std::size_t>(lock.answer[index] - 1)]);
+    for (const int value : lock.answer) most = std::max(most, lock.pick[static_cast<std::size_t>(value - 1)]);
     return {lock.faces(set, colours, library, clue, most), library.copySize(set, clue, most), most};
 }
 
@@ -392,7 +391,7 @@ Drawing hintOf(const Lock& lock, const Rect& box, Library& library, SignSizes& s
     }
     const std::string ink = Palette{}.colour("ink");
     const Stretch whole{0, static_cast<int>(lock.answer.size())};
-    Painter painter(lock, whole, ink, facesFor(lock, whole, {}, lock.palette.with("ink", ink), library));
+    Painter painter(lock, whole, ink, facesFor(lock, {}, lock.palette.with("ink", ink), library));
     const Rect area = box.grown(-18);
     std::vector<int> presses = lock.answer;
     const bool hasLongRun = std::ranges::any_of(
@@ -428,8 +427,7 @@ ClueArt drawClue(const Table& clue, const ClueSurface& surface, const Palette& p
     const bool onOwnGround = clue.has("carrier") || kind == "spots";
     const Palette signColours =
         onOwnGround ? lock.palette.with(clue) : lock.palette.with("ink", colours.colour("ink"));
-    Painter painter(lock, stretch, colours.colour("ink"),
-                    facesFor(lock, stretch, clue, signColours, library));
+    Painter painter(lock, stretch, colours.colour("ink"), facesFor(lock, clue, signColours, library));
     if (clue.has("carrier")) {
         Prop carrier = library.prop(clue.text("carrier"), palette.with(clue), clue);
         if (!carrier.anchor("face")) clue.fail("carrier", "a carrier needs a `face` anchor");
