@@ -647,6 +647,64 @@ TEST(LevelBake, RefusesAPartThatVanishesUnsaidAsItsThingOpens) {
     }
 }
 
+// A door drawn open shows that its thing opened only where it is seen: what the prop paints after it may
+// graze or shade it, not hide most of it.
+TEST(LevelBake, RefusesAnOpenLeafHiddenBehindWhatItsPropPaintsAfterIt) {
+    const LevelRules oneTap = level(1, {closeUp("zoom1", "main1").opensOnTap()});
+    const std::string scene =
+        "setting = \"manor\"\n[main1]\nshell = \"shell-study\"\n[zoom1]\nprop = \"box\"\nat = [368, 330]\n";
+    const auto part = [](std::string_view attributes, std::string_view shape) {
+        return "<g " + std::string(attributes) + ">\n  " + std::string(shape) + "\n</g>\n";
+    };
+    // A door hinged at the box's left edge, and its leaf drawn open beyond the hinge, 18 units wide.
+    const std::string door = part(R"(data-to="sx=0" data-pivot="-40 -40")", lidShape);
+    const std::string leaf = part(R"(data-from="sx=0" data-pivot="-40 -40")",
+                                  R"(<path d="M-40 -60L-58 -63L-58 -17L-40 -20Z" fill="#6a3a1e"/>)");
+    // What stands beside the box's left edge, from `left` to `right`.
+    const auto post = [](int left, int right, std::string_view opacity = "1") {
+        return "<rect x=\"" + std::to_string(left) + "\" y=\"-70\" width=\"" + std::to_string(right - left) +
+               "\" height=\"70\" fill=\"#333\" fill-opacity=\"" + std::string(opacity) + "\"/>\n";
+    };
+    // A lid hinged at its top, which the kit unfolds above the box, and a crest over that.
+    const std::string lid = part(R"(data-to="sy=0" data-pivot="0 -60")", lidShape);
+    const std::string crest = R"(<rect x="-44" y="-80" width="88" height="22" fill="#c99a3e"/>)";
+    // A wheel turned on its axle behind a plate: as hidden shut as turned.
+    const std::string wheel =
+        part(R"(data-to="turn=180" data-pivot="0 -40")", R"(<circle cx="0" cy="-40" r="16" fill="#6a3a1e"/>
+  <rect x="-3" y="-58" width="6" height="8" fill="#c99a3e"/>)");
+    const std::string plate = R"(<rect x="-20" y="-44" width="40" height="30" fill="#333"/>)";
+    struct Case {
+        std::string name;
+        std::string parts;
+        std::string complaint;
+    };
+    const std::vector<Case> cases{
+        {"leaf-behind-a-post", door + leaf + post(-60, -38),
+         "a part of \"box\" that shows it open (drawn at -59 -64 19 47) is 100% hidden by what the prop "
+         "paints "
+         "after it: paint it later, or move what covers it"},
+        {"leaf-before-a-post", post(-60, -38) + door + leaf, ""},
+        {"leaf-grazed-by-a-post", door + leaf + post(-60, -55), ""},
+        {"leaf-in-a-post's-shadow", door + leaf + post(-60, -38, ".4"), ""},
+        // Its root may tuck behind the edge it hangs on; the same cover farther out hides it.
+        {"leaf-tucked-behind-its-jamb", door + leaf + post(-47, -38), ""},
+        {"leaf-behind-a-post-beyond-its-jamb", door + leaf + post(-58, -49), "% hidden"},
+        {"unfolded-lid-behind-a-crest", lid + crest, "(drawn at -42 -74 83 15) is 100% hidden"},
+        {"unfolded-lid-before-a-crest", crest + lid, ""},
+        {"wheel-behind-a-plate", wheel + plate, ""},
+    };
+    for (const Case& one : cases) {
+        const std::map<std::string, std::string> props{{"box", boxWith(one.parts)}};
+        if (one.complaint.empty()) {
+            EXPECT_NO_THROW(baked(oneTap, scene, props)) << one.name;
+            continue;
+        }
+        EXPECT_THAT([&] { baked(oneTap, scene, props); },
+                    testing::ThrowsMessage<std::exception>(HasSubstr(one.complaint)))
+            << one.name;
+    }
+}
+
 // The leaf that the kit unfolds lies beyond the hinge, showing its back: what the closed box covers
 // nowhere, the open one paints.
 TEST(LevelBake, ALidHingedAtItsEdgeUnfoldsBeyondItsHinge) {

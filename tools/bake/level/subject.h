@@ -91,6 +91,7 @@ private:
     void placeNests();
     void addMechanisms(const std::vector<Table>& tables);
     void refuseVanishingParts() const;
+    void refuseHiddenLeaves() const;
     void addClues(Nest& nest);
     void addEmblem();
     static Figures marked(Figures members, int answer, bool echo);
