@@ -17,6 +17,13 @@ Drawing posed(const Prop& prop, Pose Motion::*end) {
 
 }  // namespace
 
+std::string spanOf(const Rect& box) {
+    std::string text;
+    for (const double value : {box.x, box.y, box.width, box.height})
+        text += (text.empty() ? "" : " ") + std::to_string(static_cast<int>(std::lround(value)));
+    return text;
+}
+
 Motion Motion::under(const Matrix& transform) const {
     Motion result = *this;
     result.pivot = transform(pivot);

@@ -1,6 +1,7 @@
 // A piece of scenery in its colours: what it paints, what of it moves, and where things go on it.
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,6 +27,17 @@ struct Window {
 // Below this share of its size a part squeezed to its hinge or faded reads on the stage as gone: a door or
 // a front pressed to a sliver of a few pixels.
 constexpr double hardlySeen = 0.15;
+
+inline bool isFlat(double scale) {
+    return std::abs(scale) < hardlySeen;
+}
+
+inline bool isShown(const Pose& pose) {
+    return !isFlat(pose.scaleX) && !isFlat(pose.scaleY) && pose.alpha >= hardlySeen;
+}
+
+// A box in a prop's own units, as its file writes one: "x y width height".
+std::string spanOf(const Rect& box);
 
 struct Motion {
     Pose from;

@@ -68,10 +68,6 @@ bool isMoving(Node node) {
     return node.attribute("data-to") || node.attribute("data-from");
 }
 
-bool isFlat(double scale) {
-    return std::abs(scale) < hardlySeen;
-}
-
 Point pointOf(Node node, const char* attribute) {
     Point point;
     std::istringstream(node.attribute(attribute).as_string("0 0")) >> point.x >> point.y;
