@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "tools/bake/core/raster.h"
@@ -87,6 +88,54 @@ protected:
         return true;
     }
 
+    // The floor of a socket on a plate of that metal against the plate round it: the median, channel by
+    // channel, of the pixels that lie on the floor beside the item, clear of the lip and of the ghost.
+    std::array<double, 3> floorAgainstPlate(const std::string& item, const std::string& metal) {
+        const Pad pad = Pad::of(1, Table{});
+        const Palette palette = Palette{}.with("metal", metal);
+        const ItemArt art{item, Table{}, library_.prop(item, Palette{}, Table{})};
+        const Bitmap bare = render(emptySockets(pad, {}, palette, library_, Table{}), pad.plate, density);
+        const Bitmap set = render(emptySockets(pad, {&art}, palette, library_, Table{}), pad.plate, density);
+        Drawing outline;
+        outline.add(library_.silhouette(item, "#000", Table{}),
+                    Matrix::fitting(art.prop.body, scaledAboutCentre(pad.cells[0], 0.86)));
+        const Bitmap shape = render(outline, pad.plate, density);
+        const auto at = [&](int x, int y) { return static_cast<std::size_t>(y * set.width + x); };
+        const auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < set.width && y < set.height; };
+        const auto recess = [&](int x, int y) {
+            return inside(x, y) && set.pixels[at(x, y)] != bare.pixels[at(x, y)];
+        };
+        const auto covered = [&](int x, int y) {
+            return inside(x, y) && (shape.pixels[at(x, y)] >> 24) != 0;
+        };
+        // The lip is some ten pixels wide here and the floor beside the item some seventeen.
+        constexpr int clearOfLip = 13;
+        constexpr int clearOfItem = 2;
+        std::array<std::vector<double>, 3> shares;
+        for (int y = 0; y < set.height; ++y)
+            for (int x = 0; x < set.width; ++x) {
+                bool floor = recess(x, y);
+                for (const auto& [dx, dy] :
+                     {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}})
+                    floor = floor && recess(x + dx * clearOfLip, y + dy * clearOfLip) &&
+                            !covered(x + dx * clearOfItem, y + dy * clearOfItem);
+                if (!floor) continue;
+                for (int channel = 0; channel < 3; ++channel) {
+                    const auto value = [&](const Bitmap& bitmap) {
+                        return static_cast<double>((bitmap.pixels[at(x, y)] >> (16 - 8 * channel)) & 0xff) /
+                               255;
+                    };
+                    shares[channel].push_back(value(bare) > 0 ? value(set) / value(bare) : 1);
+                }
+            }
+        std::array<double, 3> medians{};
+        for (int channel = 0; channel < 3; ++channel) {
+            std::ranges::sort(shares[channel]);
+            if (!shares[channel].empty()) medians[channel] = shares[channel][shares[channel].size() / 2];
+        }
+        return medians;
+    }
+
 private:
     Sources sources_;
     Library library_{sources_,
@@ -104,7 +153,7 @@ TEST_P(EmptySocket, IsARecessAShadeDeeperThanItsPlateWithALipLitBelowAndShadowed
     // A ghost of a bright item on the floor may be as bright as the plate, but the socket as a whole is not.
     std::vector<double> shades = recess.all;
     std::ranges::sort(shades);
-    EXPECT_GT(shades[shades.size() / 5], 0.5) << "the floor is not black";
+    EXPECT_GT(shades[shades.size() / 5], 0.4) << "the floor is not black";
     EXPECT_LT(shades[shades.size() / 2], 0.98) << "the floor lies deeper than the plate";
     EXPECT_LT(mean(recess.upper), 0.85) << "the upper lip lies in shadow";
     EXPECT_GT(mean(recess.lower), 1.1) << "the lower lip catches the light";
@@ -114,6 +163,27 @@ TEST_P(EmptySocket, IsARecessAShadeDeeperThanItsPlateWithALipLitBelowAndShadowed
 // socket in the shape of a hammer reads as a hollow to put it in and not as a hammer inlaid in the plate.
 TEST_P(EmptySocket, ReachesPastTheItemOnEverySide) {
     EXPECT_TRUE(reachesRoundTheItem(GetParam(), 6));
+}
+
+// Whatever the lock's metal, the floor is plainly deeper than the plate round it: at most about half as
+// bright, since a floor only a little darker than a mid-tone gold read as a flat inlay or a button, and a
+// dark shade of the plate's own hue, not black nor a colour of its own.
+class EmptySocketFloor : public EmptySocket {};
+
+TEST_F(EmptySocketFloor, IsAboutHalfAsBrightAsThePlateInItsOwnHueOnEveryMetal) {
+    struct Metal {
+        const char* name;
+        const char* colour;
+    };
+    for (const auto& [name, colour] : {Metal{"a mid gold", "#c99a3e"}, Metal{"a pale brass", "#e2cf8e"},
+                                       Metal{"a dark iron", "#4e5257"}}) {
+        SCOPED_TRACE(name);
+        const std::array<double, 3> floor = floorAgainstPlate("gem-ruby", colour);
+        const double brightness = 0.2126 * floor[0] + 0.7152 * floor[1] + 0.0722 * floor[2];
+        EXPECT_LE(brightness, 0.53) << "the floor lies plainly deeper than the plate";
+        EXPECT_GE(brightness, 0.35) << "the floor is not black";
+        for (const double channel : floor) EXPECT_NEAR(channel, brightness, 0.04) << "in the plate's own hue";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, EmptySocket,

@@ -18,9 +18,13 @@ constexpr double comfortableCell = 0.56;
 constexpr double largestCell = 0.9;
 constexpr double largestSocket = 0.29;  // in the room
 constexpr double recessMargin = 0.05;   // round the item that fills a socket, of its cell
-// An empty socket's floor lies a shade deeper than the plate round it, never black, and the item's picture on
-// it is a ghost: plain enough to tell which item fits, too faint to be taken for the item itself.
-constexpr double recessFloor = -36;   // the floor against the plate, in percent towards black
+// An empty socket's floor lies plainly deeper than the plate round it, whatever the metal, and the item's
+// picture on it is a ghost: plain enough to tell which item fits, too faint to be taken for the item itself.
+// A floor only a little darker than a mid-tone gold or brass plate read as a flat inlay or a button, so the
+// floor is at most half as bright as the plate, and a dark shade of the plate's own hue, never black: on a
+// plate that is dark already it stops at a shade that still shows the ghost.
+constexpr double recessFloor = 0.42;  // the floor's brightness against the plate's, at most
+constexpr double darkestFloor = 0.1;  // and at least this bright, on a scale of 0 (black) to 1 (white)
 constexpr double mouldImprint = 0.2;  // the opacity of the item's picture on the floor
 constexpr double lipLight = 48;       // the lip's lower edge, towards white
 constexpr double lipShadow = -58;     // its upper edge, towards black
@@ -29,6 +33,21 @@ constexpr Point light{0.45, 0.89};  // the way the light falls, from the upper l
 constexpr double readableFastening = 56;
 constexpr double toolSize = 140;
 constexpr double badgeGap = 3;  // between a badge and the emblem beneath it, on the stage
+
+// How bright a colour looks, from 0 (black) to 1 (white), as its channels are weighted by the eye.
+double brightness(const std::string& colour) {
+    const auto channel = [&](std::size_t at) { return std::stoi(colour.substr(at, 2), nullptr, 16) / 255.0; };
+    return 0.2126 * channel(1) + 0.7152 * channel(3) + 0.0722 * channel(5);
+}
+
+// The plate's colour darkened towards black until the floor is at most `recessFloor` as bright, keeping its
+// hue, but never under `darkestFloor`, unless the plate itself is darker than that.
+std::string floorUnder(const std::string& surface) {
+    const double plate = brightness(surface);
+    if (plate <= 0) return surface;
+    const double share = std::min(std::max(recessFloor, darkestFloor / plate), 1.0);
+    return tinted(surface, -100 * (1 - share));
+}
 
 bool isKeyboard(const Lock* lock) {
     return lock && lock->kind == Lock::Kind::word;
@@ -76,7 +95,7 @@ Drawing emptySockets(const Pad& pad, const std::vector<const ItemArt*>& items, c
             const std::string colour = tinted(surface, lit >= 0 ? lipLight * lit : lipShadow * -lit);
             board.add(shape(colour), Matrix::translation(way * (margin + width)) * place);
         }
-        const std::string floor = tinted(surface, recessFloor);
+        const std::string floor = floorUnder(surface);
         for (const auto& [lit, way] : ways)
             board.add(shape(floor), Matrix::translation(way * margin) * place);
         board.add(shape(floor), place);
