@@ -1268,6 +1268,45 @@ then = { )") + std::string(tap) + "box = [16, -12, 14, 24] }\n");
     EXPECT_EQ(arriving("lock = \"bolt\", "), arriving("") + 1);
 }
 
+// A screwdriver's grip reads as a tool: a level that only opens it, for the clue on its tag, has the player
+// drag it about in vain. Used in a drop, or drawn as a case, it may be opened too.
+TEST(LevelBake, RefusesAToolPieceThatTheRulesOnlyOpen) {
+    struct Case {
+        std::string art;
+        bool dropped;
+        bool refused;
+    };
+    const std::vector<Case> cases{
+        {"screwdriver-grip", false, true},
+        {"screwdriver-grip", true, false},
+        {"{ prop = \"scroll-case\" }", false, false},
+    };
+    for (const Case& one : cases) {
+        std::vector<Place> clips{closeUp("zoom1", "main1").opensOnTap().gives(item(5)),
+                                   examine("iner1", item(5)).opensOnTap()};
+        if (one.dropped) clips.push_back(closeUp("zoom2", "main1").opensOnDrop(item(5)));
+        const std::string art = one.art.starts_with("{") ? one.art : "\"" + one.art + "\"";
+        const std::string scene = R"(setting = "manor"
+[items]
+5 = )" + art + R"(
+[main1]
+shell = "shell-study"
+[zoom1]
+prop = "side-table"
+at = [368, 400]
+[iner1]
+prop = "scroll"
+)" + (one.dropped ? "[zoom2]\nprop = \"side-table\"\nat = [168, 400]\n" : "");
+        const auto bake = [&] { baked(level(1, clips), scene); };
+        if (one.refused)
+            EXPECT_THAT(bake, testing::ThrowsMessage<std::runtime_error>(
+                                  HasSubstr("item 5 is drawn as a piece of a tool")))
+                << one.art;
+        else
+            EXPECT_NO_THROW(bake()) << one.art << " " << one.dropped;
+    }
+}
+
 // A handle and the blade that goes into it read as the halves of one screwdriver: a level that hands out both
 // must join them, by an examine view of one that opens on the drop of the other. Whole pieces need no
 // joining.
@@ -1284,10 +1323,13 @@ TEST(LevelBake, RefusesTheHalvesOfOneThingThatTheRulesNeverJoin) {
         {"screwdriver-handle", "screwdriver-shank", false, false},
     };
     for (const Case& one : cases) {
+        // Unjoined, each piece is still used on its own, as a piece of a tool must be.
         const LevelRules levelRules =
-            level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(5)).gives(item(6), puzzle(5)),
-                      one.joined ? examine("iner1", item(5)).opensOnDrop(item(6)).gives(item(14))
-                                 : examine("iner1", item(5)).opensOnTap()});
+            one.joined ? level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(5)).gives(item(6), puzzle(5)),
+                                   examine("iner1", item(5)).opensOnDrop(item(6)).gives(item(14))})
+                       : level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(5)).gives(item(6), puzzle(5)),
+                                   examine("iner1", item(5)).opensOnTap(),
+                                   closeUp("zoom2", "main1").severalDrops({item(5), item(6)})});
         const std::string scene = R"(setting = "manor"
 [items]
 5 = ")" + one.handle + R"("
@@ -1300,7 +1342,7 @@ prop = "side-table"
 at = [368, 400]
 [iner1]
 prop = "screwdriver-kit"
-)";
+)" + (one.joined ? "" : "[zoom2]\nprop = \"side-table\"\nat = [168, 400]\n");
         const auto bake = [&] { baked(levelRules, scene); };
         if (one.refused)
             EXPECT_THAT(bake, testing::ThrowsMessage<std::runtime_error>(

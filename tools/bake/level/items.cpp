@@ -157,6 +157,32 @@ void refuseHalvesNeverJoined(const Table& scene, const LevelRules& rules,
     }
 }
 
+// Whether the item is dropped anywhere, or an examine view of it takes the drop of another.
+bool usedByDrops(const LevelRules& rules, int number) {
+    if (std::ranges::any_of(rules.drops, [&](const DropRule& drop) { return drop.item == number; }))
+        return true;
+    for (const MultiDropRule& drops : rules.multiDrops)
+        for (const MultiDropRule::Slot& slot : drops.slots)
+            if (std::ranges::find(slot.items, number) != slot.items.end()) return true;
+    return std::ranges::any_of(rules.examineItems, [&](const ExamineItem& examined) {
+        const ViewDef* view = examined.item == number ? findView(rules, examined.view) : nullptr;
+        return view && std::ranges::any_of(rules.drops, [&](const DropRule& drop) {
+                   return std::ranges::find(view->clips, drop.clip) != view->clips.end();
+               });
+    });
+}
+
+// A piece of a tool (a screwdriver's grip or shank) says that it is to be used; one that the rules only open,
+// for the tag it bears, is dragged about in vain. Such an item is drawn as the thing its tag's clue lies in.
+void refuseToolPiecesOnlyOpened(const Table& scene, const LevelRules& rules,
+                                const std::map<int, ItemArt>& items) {
+    for (const auto& [number, art] : items)
+        if (art.prop.says("piece") && !usedByDrops(rules, number))
+            scene.fail("items", "item " + std::to_string(number) + " is drawn as a piece of a tool (" +
+                                    art.prop.name +
+                                    "), which the rules only open: draw a thing that holds what it opens to");
+}
+
 }  // namespace
 
 Drawing ItemArt::drawnIn(const Rect& box) const {
@@ -221,6 +247,7 @@ std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, co
         items.emplace(number, ItemArt{name, source, library.prop(name, Palette{}.with(source), entries)});
     }
     refuseHalvesNeverJoined(scene, rules, items);
+    refuseToolPiecesOnlyOpened(scene, rules, items);
     for (const ExamineItem& examined : rules.examineItems) {
         const auto item = items.find(examined.item);
         if (item == items.end() || !scene.has(examined.view)) continue;
