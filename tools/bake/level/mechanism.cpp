@@ -25,7 +25,7 @@ constexpr double recessMargin = 0.05;   // round the item that fills a socket, o
 // plate that is dark already it stops at a shade that still shows the ghost.
 constexpr double recessFloor = 0.42;  // the floor's brightness against the plate's, at most
 constexpr double darkestFloor = 0.1;  // and at least this bright, on a scale of 0 (black) to 1 (white)
-constexpr double mouldImprint = 0.2;  // the opacity of the item's picture on the floor
+constexpr double mouldImprint = 0.34; // the opacity of the item's picture on the floor
 constexpr double lipLight = 48;       // the lip's lower edge, towards white
 constexpr double lipShadow = -58;     // its upper edge, towards black
 constexpr int lipSteps = 16;
