@@ -47,6 +47,20 @@ LevelRules smallLevel(std::vector<int> order = {1, 2, 3}) {
                   closeUp("zoom2", "main1").buttonSequence(3, std::move(order), puzzle(1)).gives(item(1))});
 }
 
+// A one-room study whose side table opens, with the items and further views given.
+std::string studyScene(std::string_view items, std::string_view views) {
+    return std::string(R"(setting = "manor"
+[items]
+)") + std::string(items) +
+           R"(
+[main1]
+shell = "shell-study"
+[zoom1]
+prop = "side-table"
+at = [368, 400]
+)" + std::string(views);
+}
+
 Description baked(const LevelRules& levelRules, std::string_view scene,
                   const std::map<std::string, std::string>& ownProps = {}) {
     const TemporaryFolder project;
@@ -194,18 +208,8 @@ TEST(LevelBake, ATiedTagShowsItsFasteningOutsideItsView) {
             level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(1)).gives(item(2), puzzle(5)),
                       dropped ? examine("iner1", item(1)).opensOnDrop(item(2))
                               : examine("iner1", item(1)).opensOnTap()});
-        return baked(levelRules, std::string(R"(setting = "manor"
-[items]
-1 = "key-square"
-2 = ")") + std::string(tool) + R"("
-[main1]
-shell = "shell-study"
-[zoom1]
-prop = "side-table"
-at = [368, 400]
-[iner1]
-prop = "tin"
-)");
+        return baked(levelRules, studyScene("1 = \"key-square\"\n2 = \"" + std::string(tool) + "\"",
+                                            "[iner1]\nprop = \"tin\"\n"));
     };
     // The slot holds the tool's picture too, so each is set against the same level with a tap.
     for (const std::string_view tool : {"screwdriver", "symbol-star"})
@@ -1283,20 +1287,12 @@ TEST(LevelBake, RefusesAToolPieceThatTheRulesOnlyOpen) {
     };
     for (const Case& one : cases) {
         std::vector<Place> clips{closeUp("zoom1", "main1").opensOnTap().gives(item(5)),
-                                   examine("iner1", item(5)).opensOnTap()};
+                                 examine("iner1", item(5)).opensOnTap()};
         if (one.dropped) clips.push_back(closeUp("zoom2", "main1").opensOnDrop(item(5)));
         const std::string art = one.art.starts_with("{") ? one.art : "\"" + one.art + "\"";
-        const std::string scene = R"(setting = "manor"
-[items]
-5 = )" + art + R"(
-[main1]
-shell = "shell-study"
-[zoom1]
-prop = "side-table"
-at = [368, 400]
-[iner1]
-prop = "scroll"
-)" + (one.dropped ? "[zoom2]\nprop = \"side-table\"\nat = [168, 400]\n" : "");
+        const std::string scene = studyScene(
+            "5 = " + art, std::string("[iner1]\nprop = \"scroll\"\n") +
+                              (one.dropped ? "[zoom2]\nprop = \"side-table\"\nat = [168, 400]\n" : ""));
         const auto bake = [&] { baked(level(1, clips), scene); };
         if (one.refused)
             EXPECT_THAT(bake, testing::ThrowsMessage<std::runtime_error>(
@@ -1325,24 +1321,16 @@ TEST(LevelBake, RefusesTheHalvesOfOneThingThatTheRulesNeverJoin) {
     for (const Case& one : cases) {
         // Unjoined, each piece is still used on its own, as a piece of a tool must be.
         const LevelRules levelRules =
-            one.joined ? level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(5)).gives(item(6), puzzle(5)),
-                                   examine("iner1", item(5)).opensOnDrop(item(6)).gives(item(14))})
-                       : level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(5)).gives(item(6), puzzle(5)),
-                                   examine("iner1", item(5)).opensOnTap(),
-                                   closeUp("zoom2", "main1").severalDrops({item(5), item(6)})});
-        const std::string scene = R"(setting = "manor"
-[items]
-5 = ")" + one.handle + R"("
-6 = ")" + one.blade + R"("
-14 = "screwdriver"
-[main1]
-shell = "shell-study"
-[zoom1]
-prop = "side-table"
-at = [368, 400]
-[iner1]
-prop = "screwdriver-kit"
-)" + (one.joined ? "" : "[zoom2]\nprop = \"side-table\"\nat = [168, 400]\n");
+            one.joined
+                ? level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(5)).gives(item(6), puzzle(5)),
+                            examine("iner1", item(5)).opensOnDrop(item(6)).gives(item(14))})
+                : level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(5)).gives(item(6), puzzle(5)),
+                            examine("iner1", item(5)).opensOnTap(),
+                            closeUp("zoom2", "main1").severalDrops({item(5), item(6)})});
+        const std::string scene =
+            studyScene("5 = \"" + one.handle + "\"\n6 = \"" + one.blade + "\"\n14 = \"screwdriver\"",
+                       std::string("[iner1]\nprop = \"screwdriver-kit\"\n") +
+                           (one.joined ? "" : "[zoom2]\nprop = \"side-table\"\nat = [168, 400]\n"));
         const auto bake = [&] { baked(levelRules, scene); };
         if (one.refused)
             EXPECT_THAT(bake, testing::ThrowsMessage<std::runtime_error>(
