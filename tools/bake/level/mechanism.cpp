@@ -23,11 +23,11 @@ constexpr double recessMargin = 0.05;   // round the item that fills a socket, o
 // A floor only a little darker than a mid-tone gold or brass plate read as a flat inlay or a button, so the
 // floor is at most half as bright as the plate, and a dark shade of the plate's own hue, never black: on a
 // plate that is dark already it stops at a shade that still shows the ghost.
-constexpr double recessFloor = 0.42;  // the floor's brightness against the plate's, at most
-constexpr double darkestFloor = 0.1;  // and at least this bright, on a scale of 0 (black) to 1 (white)
-constexpr double mouldImprint = 0.34; // the opacity of the item's picture on the floor
-constexpr double lipLight = 48;       // the lip's lower edge, towards white
-constexpr double lipShadow = -58;     // its upper edge, towards black
+constexpr double recessFloor = 0.42;   // the floor's brightness against the plate's, at most
+constexpr double darkestFloor = 0.1;   // and at least this bright, on a scale of 0 (black) to 1 (white)
+constexpr double mouldImprint = 0.34;  // the opacity of the item's picture on the floor
+constexpr double lipLight = 48;        // the lip's lower edge, towards white
+constexpr double lipShadow = -58;      // its upper edge, towards black
 constexpr int lipSteps = 16;
 constexpr Point light{0.45, 0.89};  // the way the light falls, from the upper left
 constexpr double readableFastening = 56;
