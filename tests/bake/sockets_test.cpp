@@ -88,6 +88,20 @@ protected:
         return true;
     }
 
+    // The most that any pixel of the socket leans towards one colour, on a grey plate: 0 where all is grey.
+    double mostColour(const std::string& item) {
+        const Pad pad = Pad::of(1, Table{});
+        const Palette palette = Palette{}.with("metal", "#8a8a8a");
+        const ItemArt art{item, Table{}, library_.prop(item, Palette{}, Table{})};
+        const Bitmap set = render(emptySockets(pad, {&art}, palette, library_, Table{}), pad.plate, density);
+        double most = 0;
+        for (const std::uint32_t pixel : set.pixels) {
+            const std::array<int, 3> rgb{int(pixel >> 16 & 0xff), int(pixel >> 8 & 0xff), int(pixel & 0xff)};
+            most = std::max(most, (std::ranges::max(rgb) - std::ranges::min(rgb)) / 255.0);
+        }
+        return most;
+    }
+
     // The floor of a socket on a plate of that metal against the plate round it: the median, channel by
     // channel, of the pixels that lie on the floor beside the item, clear of the lip and of the ghost.
     std::array<double, 3> floorAgainstPlate(const std::string& item, const std::string& metal) {
@@ -163,6 +177,12 @@ TEST_P(EmptySocket, IsARecessAShadeDeeperThanItsPlateWithALipLitBelowAndShadowed
 // socket in the shape of a hammer reads as a hollow to put it in and not as a hammer inlaid in the plate.
 TEST_P(EmptySocket, ReachesPastTheItemOnEverySide) {
     EXPECT_TRUE(reachesRoundTheItem(GetParam(), 6));
+}
+
+// The item's picture on the floor is cast in greys: in its own colours, a ruby's socket looked as if the ruby
+// were set in it already.
+TEST_P(EmptySocket, ShowsItsItemWithoutTheItemsColours) {
+    EXPECT_LT(mostColour(GetParam()), 0.05);
 }
 
 // Whatever the lock's metal, the floor is plainly deeper than the plate round it: at most about half as

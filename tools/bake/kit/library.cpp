@@ -112,6 +112,10 @@ Drawing Library::silhouette(const std::string& name, const std::string& colour, 
     return file(name, asker).silhouette(colour);
 }
 
+Drawing Library::greyed(const std::string& name, const Palette& palette, const Table& asker) {
+    return file(name, asker).greyed(palette);
+}
+
 std::vector<Drawing> Library::faces(const std::string& name, const Palette& palette, const Table& asker,
                                     int mostShown) {
     if (name.starts_with(countPrefix))

@@ -32,6 +32,8 @@ public:
     double copySize(const std::string& name, const Table& asker, int mostShown = usualMostCounted);
     // The prop's outline in one flat colour.
     Drawing silhouette(const std::string& name, const std::string& colour, const Table& asker);
+    // The prop shut, in greys.
+    Drawing greyed(const std::string& name, const Palette& palette, const Table& asker);
 
 private:
     const PropFile& file(const std::string& name, const Table& asker);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -51,6 +52,25 @@ void flatten(Node element, const std::string& colour) {
         if (element.attribute((paint + "-opacity").c_str()).as_double(1) < 0.6)
             set(element, paint.c_str(), "none");
     }
+}
+
+// A colour "#rrggbb" or "#rrggbbaa" as the grey of the same brightness to the eye; any other paint as it was.
+std::string greyOf(std::string_view colour) {
+    if (!colour.starts_with('#') || (colour.size() != 7 && colour.size() != 9)) return std::string(colour);
+    const auto channel = [&](std::size_t at) {
+        return std::stoi(std::string(colour.substr(at, 2)), nullptr, 16);
+    };
+    const int grey =
+        static_cast<int>(std::lround(0.2126 * channel(1) + 0.7152 * channel(3) + 0.0722 * channel(5)));
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", grey, grey, grey);
+    return hex + std::string(colour.substr(7));
+}
+
+void greyscale(Node element) {
+    for (const char* paint : {"fill", "stroke", "stop-color"})
+        if (const pugi::xml_attribute value = element.attribute(paint))
+            set(element, paint, greyOf(value.value()));
 }
 
 std::string markupOf(Node node) {
@@ -552,6 +572,17 @@ Prop PropFile::prop(const Palette& palette, const LockedAt& lockedAt) const {
 Drawing PropFile::silhouette(const std::string& colour) const {
     prop({});  // measures the layers while they still have all their paint
     return Reader(*this, [&](Node element) { flatten(element, colour); }).prop().closed();
+}
+
+Drawing PropFile::greyed(const Palette& palette) const {
+    prop({});  // measures the layers while they still have all their paint
+    return Reader(*this,
+                  [&](Node element) {
+                      recolour(element, palette);
+                      greyscale(element);
+                  })
+        .prop()
+        .closed();
 }
 
 std::vector<Drawing> PropFile::faces(const Palette& palette) const {

@@ -26,6 +26,8 @@ public:
 
     Prop prop(const Palette& palette, const LockedAt& lockedAt = {}) const;
     Drawing silhouette(const std::string& colour) const;
+    // Shut, in its palette's colours turned to greys of the same brightness.
+    Drawing greyed(const Palette& palette) const;
     std::vector<Drawing> faces(const Palette& palette) const;
 
 private:

@@ -19,7 +19,8 @@ constexpr double largestCell = 0.9;
 constexpr double largestSocket = 0.29;  // in the room
 constexpr double recessMargin = 0.05;   // round the item that fills a socket, of its cell
 // An empty socket's floor lies plainly deeper than the plate round it, whatever the metal, and the item's
-// picture on it is a ghost: plain enough to tell which item fits, too faint to be taken for the item itself.
+// picture on it is a ghost in greys, as cast in a mould: plain enough to tell which item fits, and without
+// the item's colours, which made a gem's socket look filled already.
 // A floor only a little darker than a mid-tone gold or brass plate read as a flat inlay or a button, so the
 // floor is at most half as bright as the plate, and a dark shade of the plate's own hue, never black: on a
 // plate that is dark already it stops at a shade that still shows the ghost.
@@ -99,7 +100,7 @@ Drawing emptySockets(const Pad& pad, const std::vector<const ItemArt*>& items, c
         for (const auto& [lit, way] : ways)
             board.add(shape(floor), Matrix::translation(way * margin) * place);
         board.add(shape(floor), place);
-        board.add(item->prop.closed(), place, mouldImprint);
+        board.add(library.greyed(item->name, Palette{}.with(item->source), table), place, mouldImprint);
     }
     return board;
 }
