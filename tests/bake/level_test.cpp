@@ -200,7 +200,7 @@ std::set<std::string> iconOf(const Description& description, const std::string& 
     return pictures;
 }
 
-// A tin tied to its key looks in the strip as its examine view first shows it: with the screws that the
+// A tin tied to its charm looks in the strip as its examine view first shows it: with the screws that the
 // screwdriver undoes, or the socket that a star fills, and bare where a tap opens it.
 TEST(LevelBake, ATiedTagShowsItsFasteningOutsideItsView) {
     const auto bake = [](std::string_view tool, bool dropped) {
@@ -208,7 +208,7 @@ TEST(LevelBake, ATiedTagShowsItsFasteningOutsideItsView) {
             level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(1)).gives(item(2), puzzle(5)),
                       dropped ? examine("iner1", item(1)).opensOnDrop(item(2))
                               : examine("iner1", item(1)).opensOnTap()});
-        return baked(levelRules, studyScene("1 = \"key-square\"\n2 = \"" + std::string(tool) + "\"",
+        return baked(levelRules, studyScene("1 = \"symbol-moon\"\n2 = \"" + std::string(tool) + "\"",
                                             "[iner1]\nprop = \"tin\"\n"));
     };
     // The slot holds the tool's picture too, so each is set against the same level with a tap.
@@ -1099,7 +1099,7 @@ std::string coffer(int insideY, int insideHeight) {
 // marks or a lock's dials, the bake refuses.
 TEST(LevelBake, RefusesABadgeOrAStringOverWhatItsViewGivesOrTells) {
     const std::string scene = R"(setting = "manor"
-items = { 1 = "key-square", 2 = "stud-oval" }
+items = { 1 = "symbol-moon", 2 = "stud-oval" }
 [main1]
 shell = "shell-study"
 [zoom3]
@@ -1272,18 +1272,19 @@ then = { )") + std::string(tap) + "box = [16, -12, 14, 24] }\n");
     EXPECT_EQ(arriving("lock = \"bolt\", "), arriving("") + 1);
 }
 
-// A screwdriver's grip reads as a tool: a level that only opens it, for the clue on its tag, has the player
-// drag it about in vain. Used in a drop, or drawn as a case, it may be opened too.
-TEST(LevelBake, RefusesAToolPieceThatTheRulesOnlyOpen) {
+// A key, a tool or a screwdriver's grip reads as a thing to use: a level that only opens it, for the clue on
+// its tag, has the player drag it about in vain. Used in a drop, or drawn as a case, it may be opened too.
+TEST(LevelBake, RefusesAKeyOrToolThatTheRulesOnlyOpen) {
     struct Case {
         std::string art;
         bool dropped;
         bool refused;
     };
     const std::vector<Case> cases{
-        {"screwdriver-grip", false, true},
-        {"screwdriver-grip", true, false},
-        {"{ prop = \"scroll-case\" }", false, false},
+        {"screwdriver-grip", false, true}, {"screwdriver-grip", true, false},
+        {"key-heart", false, true},        {"key-heart", true, false},
+        {"hammer", false, true},           {"{ prop = \"scroll-case\" }", false, false},
+        {"stud-round", false, false},
     };
     for (const Case& one : cases) {
         std::vector<Place> clips{closeUp("zoom1", "main1").opensOnTap().gives(item(5)),
@@ -1296,7 +1297,7 @@ TEST(LevelBake, RefusesAToolPieceThatTheRulesOnlyOpen) {
         const auto bake = [&] { baked(level(1, clips), scene); };
         if (one.refused)
             EXPECT_THAT(bake, testing::ThrowsMessage<std::runtime_error>(
-                                  HasSubstr("item 5 is drawn as a piece of a tool")))
+                                  HasSubstr("item 5 is drawn as a key or a tool")))
                 << one.art;
         else
             EXPECT_NO_THROW(bake()) << one.art << " " << one.dropped;
@@ -1319,18 +1320,19 @@ TEST(LevelBake, RefusesTheHalvesOfOneThingThatTheRulesNeverJoin) {
         {"screwdriver-handle", "screwdriver-shank", false, false},
     };
     for (const Case& one : cases) {
-        // Unjoined, each piece is still used on its own, as a piece of a tool must be.
+        // Unjoined, each piece is still used on its own, as a piece of a tool must be; joined, the whole
+        // tool is.
         const LevelRules levelRules =
             one.joined
                 ? level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(5)).gives(item(6), puzzle(5)),
-                            examine("iner1", item(5)).opensOnDrop(item(6)).gives(item(14))})
+                            examine("iner1", item(5)).opensOnDrop(item(6)).gives(item(14)),
+                            closeUp("zoom2", "main1").opensOnDrop(item(14))})
                 : level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(5)).gives(item(6), puzzle(5)),
                             examine("iner1", item(5)).opensOnTap(),
                             closeUp("zoom2", "main1").severalDrops({item(5), item(6)})});
-        const std::string scene =
-            studyScene("5 = \"" + one.handle + "\"\n6 = \"" + one.blade + "\"\n14 = \"screwdriver\"",
-                       std::string("[iner1]\nprop = \"screwdriver-kit\"\n") +
-                           (one.joined ? "" : "[zoom2]\nprop = \"side-table\"\nat = [168, 400]\n"));
+        const std::string scene = studyScene(
+            "5 = \"" + one.handle + "\"\n6 = \"" + one.blade + "\"\n14 = \"screwdriver\"",
+            "[iner1]\nprop = \"screwdriver-kit\"\n[zoom2]\nprop = \"side-table\"\nat = [168, 400]\n");
         const auto bake = [&] { baked(levelRules, scene); };
         if (one.refused)
             EXPECT_THAT(bake, testing::ThrowsMessage<std::runtime_error>(

@@ -172,15 +172,15 @@ bool usedByDrops(const LevelRules& rules, int number) {
     });
 }
 
-// A piece of a tool (a screwdriver's grip or shank) says that it is to be used; one that the rules only open,
-// for the tag it bears, is dragged about in vain. Such an item is drawn as the thing its tag's clue lies in.
-void refuseToolPiecesOnlyOpened(const Table& scene, const LevelRules& rules,
-                                const std::map<int, ItemArt>& items) {
+// A key, a tool or a piece of one (a screwdriver's grip or shank) says that it is to be used; one that the
+// rules only open, for the tag it bears, is dragged onto every keyhole and screw in vain. Such an item is
+// drawn as the thing its tag's clue lies in.
+void refuseToolsOnlyOpened(const Table& scene, const LevelRules& rules, const std::map<int, ItemArt>& items) {
     for (const auto& [number, art] : items)
-        if (art.prop.says("piece") && !usedByDrops(rules, number))
-            scene.fail("items", "item " + std::to_string(number) + " is drawn as a piece of a tool (" +
+        if ((art.prop.says("piece") || art.prop.says("use")) && art.opens && !usedByDrops(rules, number))
+            scene.fail("items", "item " + std::to_string(number) + " is drawn as a key or a tool (" +
                                     art.prop.name +
-                                    "), which the rules only open: draw a thing that holds what it opens to");
+                                    "), which the rules never use: draw a thing that holds what it opens to");
 }
 
 }  // namespace
@@ -247,7 +247,6 @@ std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, co
         items.emplace(number, ItemArt{name, source, library.prop(name, Palette{}.with(source), entries)});
     }
     refuseHalvesNeverJoined(scene, rules, items);
-    refuseToolPiecesOnlyOpened(scene, rules, items);
     for (const ExamineItem& examined : rules.examineItems) {
         const auto item = items.find(examined.item);
         if (item == items.end() || !scene.has(examined.view)) continue;
@@ -261,6 +260,7 @@ std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, co
             if (auto fastening = fasteningOf(opened, view, *viewRules, rules, items, palette, library))
                 item->second.attached->parts.push_back({std::nullopt, {std::move(*fastening)}});
     }
+    refuseToolsOnlyOpened(scene, rules, items);
     return items;
 }
 
