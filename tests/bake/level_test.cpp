@@ -200,16 +200,20 @@ std::set<std::string> iconOf(const Description& description, const std::string& 
     return pictures;
 }
 
-// A tin tied to its charm looks in the strip as its examine view first shows it: with the screws that the
-// screwdriver undoes, or the socket that a star fills, and bare where a tap opens it.
+// A tin tied to its key looks in the strip as its examine view first shows it: with the screws that the
+// screwdriver undoes, or the socket that a star fills, and bare where a tap opens it. The key is used
+// later, so it stays tied to the tin.
 TEST(LevelBake, ATiedTagShowsItsFasteningOutsideItsView) {
     const auto bake = [](std::string_view tool, bool dropped) {
         const LevelRules levelRules =
             level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(1)).gives(item(2), puzzle(5)),
                       dropped ? examine("iner1", item(1)).opensOnDrop(item(2))
-                              : examine("iner1", item(1)).opensOnTap()});
-        return baked(levelRules, studyScene("1 = \"symbol-moon\"\n2 = \"" + std::string(tool) + "\"",
-                                            "[iner1]\nprop = \"tin\"\n"));
+                              : examine("iner1", item(1)).opensOnTap(),
+                      closeUp("zoom2", "main1").opensOnDrop(item(1))});
+        return baked(
+            levelRules,
+            studyScene("1 = \"key-square\"\n2 = \"" + std::string(tool) + "\"",
+                       "[iner1]\nprop = \"tin\"\n[zoom2]\nprop = \"side-table\"\nat = [168, 400]\n"));
     };
     // The slot holds the tool's picture too, so each is set against the same level with a tap.
     for (const std::string_view tool : {"screwdriver", "symbol-star"})
@@ -1099,9 +1103,12 @@ std::string coffer(int insideY, int insideHeight) {
 // marks or a lock's dials, the bake refuses.
 TEST(LevelBake, RefusesABadgeOrAStringOverWhatItsViewGivesOrTells) {
     const std::string scene = R"(setting = "manor"
-items = { 1 = "symbol-moon", 2 = "stud-oval" }
+items = { 1 = "key-square", 2 = "stud-oval" }
 [main1]
 shell = "shell-study"
+[zoom2]
+prop = "side-table"
+at = [168, 400]
 [zoom3]
 prop = "side-table"
 at = [368, 400]
@@ -1109,13 +1116,16 @@ at = [368, 400]
 prop = "label"
 )";
     const std::string zoom1 = "[zoom1]\nprop = \"coffer\"\nat = [200, 200]\ndials = \"charms\"\n";
-    // The label carries the coffer's clue, or a lock of its own whose clue it always shows.
+    // The label carries the coffer's clue, or a lock of its own whose clue it always shows; its key opens
+    // a table.
     const LevelRules labelTells =
         level(1, {closeUp("zoom3", "main1").opensOnTap().gives(item(1)), examine("iner1", item(1)).seen(),
-                  closeUp("zoom1", "main1").dialLock({1, 2}, puzzlein(1)).gives(item(2))});
+                  closeUp("zoom1", "main1").dialLock({1, 2}, puzzlein(1)).gives(item(2)),
+                  closeUp("zoom2", "main1").opensOnDrop(item(1))});
     const LevelRules labelLocks =
         level(1, {closeUp("zoom3", "main1").opensOnTap().gives(item(1)),
-                  examine("iner1", item(1)).dialLock({1, 2}, puzzlein(1)).gives(item(2))});
+                  examine("iner1", item(1)).dialLock({1, 2}, puzzlein(1)).gives(item(2)),
+                  closeUp("zoom2", "main1").opensOnDrop(item(1))});
     struct Case {
         const LevelRules* rules;
         int tieX, insideY, insideHeight;
@@ -1272,19 +1282,26 @@ then = { )") + std::string(tap) + "box = [16, -12, 14, 24] }\n");
     EXPECT_EQ(arriving("lock = \"bolt\", "), arriving("") + 1);
 }
 
-// A key, a tool or a screwdriver's grip reads as a thing to use: a level that only opens it, for the clue on
-// its tag, has the player drag it about in vain. Used in a drop, or drawn as a case, it may be opened too.
-TEST(LevelBake, RefusesAKeyOrToolThatTheRulesOnlyOpen) {
+// An item that a level only opens, for the clue inside, is drawn as what it opens. A key, a tool or a
+// screwdriver's grip reads as a thing to use, and a charm tied to the scroll as a thing for a socket: the
+// player drags them about in vain. Used in a drop, either may be opened too.
+TEST(LevelBake, RefusesAnItemThatTheRulesOnlyOpenUnlessDrawnAsWhatItOpens) {
     struct Case {
         std::string art;
         bool dropped;
-        bool refused;
+        std::string complaint;  // empty: baked as it is
     };
+    const std::string tool = "item 5 is drawn as a key or a tool";
     const std::vector<Case> cases{
-        {"screwdriver-grip", false, true}, {"screwdriver-grip", true, false},
-        {"key-heart", false, true},        {"key-heart", true, false},
-        {"hammer", false, true},           {"{ prop = \"scroll-case\" }", false, false},
-        {"stud-round", false, false},
+        {"screwdriver-grip", false, tool},
+        {"screwdriver-grip", true, ""},
+        {"key-heart", false, tool},
+        {"key-heart", true, ""},
+        {"hammer", false, tool},
+        {"stud-round", false, "item 5 is drawn as stud-round tied to scroll, which the rules only open"},
+        {"stud-round", true, ""},
+        {"{ prop = \"scroll-case\" }", false, "drawn as scroll-case tied to scroll"},
+        {"{ prop = \"scroll\" }", false, ""},
     };
     for (const Case& one : cases) {
         std::vector<Place> clips{closeUp("zoom1", "main1").opensOnTap().gives(item(5)),
@@ -1295,12 +1312,11 @@ TEST(LevelBake, RefusesAKeyOrToolThatTheRulesOnlyOpen) {
             "5 = " + art, std::string("[iner1]\nprop = \"scroll\"\n") +
                               (one.dropped ? "[zoom2]\nprop = \"side-table\"\nat = [168, 400]\n" : ""));
         const auto bake = [&] { baked(level(1, clips), scene); };
-        if (one.refused)
-            EXPECT_THAT(bake, testing::ThrowsMessage<std::runtime_error>(
-                                  HasSubstr("item 5 is drawn as a key or a tool")))
-                << one.art;
-        else
+        if (one.complaint.empty())
             EXPECT_NO_THROW(bake()) << one.art << " " << one.dropped;
+        else
+            EXPECT_THAT(bake, testing::ThrowsMessage<std::runtime_error>(HasSubstr(one.complaint)))
+                << one.art;
     }
 }
 

@@ -172,15 +172,22 @@ bool usedByDrops(const LevelRules& rules, int number) {
     });
 }
 
-// A key, a tool or a piece of one (a screwdriver's grip or shank) says that it is to be used; one that the
-// rules only open, for the tag it bears, is dragged onto every keyhole and screw in vain. Such an item is
-// drawn as the thing its tag's clue lies in.
-void refuseToolsOnlyOpened(const Table& scene, const LevelRules& rules, const std::map<int, ItemArt>& items) {
-    for (const auto& [number, art] : items)
-        if ((art.prop.says("piece") || art.prop.says("use")) && art.opens && !usedByDrops(rules, number))
-            scene.fail("items", "item " + std::to_string(number) + " is drawn as a key or a tool (" +
-                                    art.prop.name +
+// An item that the rules only open, for the clue or the thing inside it, is drawn as what it opens. A key, a
+// tool or a piece of one (a screwdriver's grip or shank) is dragged onto every keyhole and screw in vain; a
+// charm or a button tied to the tag is dragged onto every socket, and seems a part of something once it has
+// gone with its lock.
+void refuseItemsOnlyOpened(const Table& scene, const LevelRules& rules, const std::map<int, ItemArt>& items) {
+    for (const auto& [number, art] : items) {
+        if (!art.opens || usedByDrops(rules, number)) continue;
+        const std::string item = "item " + std::to_string(number);
+        if (art.prop.says("piece") || art.prop.says("use"))
+            scene.fail("items", item + " is drawn as a key or a tool (" + art.prop.name +
                                     "), which the rules never use: draw a thing that holds what it opens to");
+        if (art.attached)
+            scene.fail("items", item + " is drawn as " + art.prop.name + " tied to " + art.attached->name +
+                                    ", which the rules only open: draw it as " + art.attached->name +
+                                    " alone");
+    }
 }
 
 }  // namespace
@@ -260,7 +267,7 @@ std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, co
             if (auto fastening = fasteningOf(opened, view, *viewRules, rules, items, palette, library))
                 item->second.attached->parts.push_back({std::nullopt, {std::move(*fastening)}});
     }
-    refuseToolsOnlyOpened(scene, rules, items);
+    refuseItemsOnlyOpened(scene, rules, items);
     return items;
 }
 
