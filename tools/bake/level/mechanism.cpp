@@ -1,10 +1,13 @@
 #include "tools/bake/level/mechanism.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "tools/bake/boards/boards.h"
+#include "tools/bake/core/raster.h"
 #include "tools/bake/kit/grid.h"
 #include "tools/bake/kit/markup.h"
 #include "tools/bake/stage_plan.h"
@@ -60,6 +63,23 @@ Motion toolMotion(const std::string& use, Point tip, const Rect& box) {
     if (use == "snip")
         return {.from = {.x = -box.width / 3, .y = box.height / 3}, .to = {.rotation = 12}, .pivot = tip};
     return {.to = {.rotation = use == "pry" ? -35.0 : 60.0}, .pivot = tip};
+}
+
+// The colour that an item shows most of, its highlights and shading evened out: a gold key's gold.
+std::string bodyColour(const Prop& item) {
+    const Bitmap bitmap = render(item.closed(), item.body, 40 / std::max(item.body.width, item.body.height));
+    std::array<double, 3> sum{};
+    double count = 0;
+    for (const std::uint32_t pixel : bitmap.pixels) {
+        if ((pixel >> 24) < 250) continue;
+        for (int channel = 0; channel < 3; ++channel) sum[channel] += (pixel >> (16 - 8 * channel)) & 0xff;
+        ++count;
+    }
+    if (count == 0) return "#b8c0c8";
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", static_cast<int>(sum[0] / count),
+                  static_cast<int>(sum[1] / count), static_cast<int>(sum[2] / count));
+    return hex;
 }
 
 }  // namespace
@@ -141,6 +161,8 @@ void Mechanism::chooseFastening(const Prop& bearer, bool opensBearer) {
         const ItemArt& item = workshop_.items.at(drop->item);
         usual = usualFastening(item);
         colours = colours.with(item.source);  // a silver key finds a silver keyhole
+        // and, once set, shows its own bow in it
+        colours = colours.with("key", bodyColour(item.prop));
     }
     if (stage_.is<ClickMover>() && !opensBearer && !bearer.says("wants")) usual = "bolt";
 
