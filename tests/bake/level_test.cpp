@@ -655,6 +655,37 @@ TEST(LevelBake, RefusesAPartThatVanishesUnsaidAsItsThingOpens) {
     }
 }
 
+// A lid that falls away drops whole out of the close-up, and goes only once it is out of sight; one taken
+// away may fade where it is.
+TEST(LevelBake, AFallenPartDropsOutOfThePictureBeforeItGoes) {
+    const LevelRules oneTap = level(1, {closeUp("zoom1", "main1").opensOnTap()});
+    const std::string scene =
+        "setting = \"manor\"\n[main1]\nshell = \"shell-study\"\n[zoom1]\nprop = \"box\"\nat = [368, 330]\n";
+    // How far down the lowest part ends that is still shown at its last keyframe, inside one that fades.
+    const auto fallsShown = [&](std::string_view gone) {
+        const std::string lid = "<g data-to=\"y=40 alpha=0\" data-gone=\"" + std::string(gone) + "\">\n  " +
+                                std::string(lidShape) + "\n</g>";
+        const Description description = baked(oneTap, scene, {{"box", boxWith(lid)}});
+        const std::optional<Placement> box = elementOf(description, "zoom1", "zm1_mc");
+        if (!box) throw std::runtime_error("no box");
+        const ClipSymbol& clip = *clipOf(description, box->symbol);
+        double lowest = 0;
+        const std::function<void(const Placement&, bool)> visit = [&](const Placement& placement,
+                                                                      bool insideAFade) {
+            const bool fades = !placement.keys.empty() && placement.keys.back().pose.alpha == 0;
+            if (insideAFade && !placement.keys.empty() && placement.keys.back().pose.alpha == 1)
+                lowest = std::max(lowest, placement.keys.back().pose.y - placement.pose.y);
+            for (const Placement& member : placement.members) visit(member, insideAFade || fades);
+        };
+        for (const Placement& child : clip.children) visit(child, false);
+        return lowest;
+    };
+    // The box stands low in the room: from there, a fall out of its close-up is longer than the lid's
+    // own 40 units, drawn at the box's size.
+    EXPECT_GT(fallsShown("fallen"), 40);
+    EXPECT_EQ(fallsShown("taken"), 0);
+}
+
 // A door drawn open shows that its thing opened only where it is seen: what the prop paints after it may
 // graze or shade it, not hide most of it.
 TEST(LevelBake, RefusesAnOpenLeafHiddenBehindWhatItsPropPaintsAfterIt) {

@@ -26,6 +26,7 @@ constexpr double badgeRoom = 4;      // kept free round a badge
 constexpr double readingMargin = 1.1;
 constexpr Motion fadeIn{.from = {.alpha = 0}};
 constexpr Motion fadeOut{.to = {.alpha = 0}};
+constexpr double fallenMargin = 12;  // how far below the stage's edge a fallen part goes, on the stage
 
 void append(Figures& figures, Figures more) {
     std::ranges::move(more, std::back_inserter(figures));
@@ -613,12 +614,34 @@ Figures Subject::figuresOf(std::size_t index) const {
         const int stage =
             motion.stage == 0 ? nest.opensAt : std::min(nest.firstStage + motion.stage - 1, nest.lastStage);
         motion.window = motion.window.within(openingWindow(stage));
+        if (part->gone == "fallen") {
+            append(figures, falling(stage, motion, *part, nest, std::move(members)));
+            append(badges, during(stage, motion, std::move(riders)));
+            continue;
+        }
         append(figures, during(stage, motion, std::move(members)));
         append(badges, during(stage, motion, std::move(riders)));
     }
     append(figures, std::move(onTop));
     append(figures, std::move(badges));
     return figures;
+}
+
+// A part that falls away (a plate whose screws are out, a cut string) drops out of the picture whole, turning
+// as it was drawn to, and is gone only once it is out of sight: one that faded in mid-air seemed to vanish.
+Figures Subject::falling(int stage, Motion motion, const Prop::Part& part, const Nest& nest,
+                         Figures members) const {
+    Rect ink;
+    for (const auto& layer : part.layers)
+        if (const auto* drawing = std::get_if<Drawing>(&layer)) ink = ink.united(drawing->extent());
+    if (ink.empty()) return during(stage, motion, std::move(members));
+    motion.to.alpha = 1;
+    const double top = motion.to.matrix(motion.pivot)(nest.place(ink)).y;
+    const double belowTheStage = (plan::scene.bottom() + fallenMargin - camera_.ty) / camera_.d;
+    motion.to.y += std::max(0.0, belowTheStage - top);
+    Motion goes = fadeOut;
+    goes.window = Window{0.94, 1}.within(motion.window);
+    return during(stage, goes, during(stage, motion, std::move(members)));
 }
 
 Figures Subject::onAnchor(std::size_t index, const std::string& anchor, Window reveal,

@@ -113,6 +113,8 @@ private:
     void refusePadsOverhanging(const Nest& nest) const;
     Figures figuresOf(std::size_t index) const;
     // Badges go apart, to be painted over all of the prop that they ride on.
+    Figures falling(int stage, Motion motion, const Prop::Part& part, const Nest& nest,
+                    Figures members) const;
     Figures onAnchor(std::size_t index, const std::string& anchor, Window reveal, Figures& badges) const;
     Figures mechanismFigures(const Nest& nest, int stage, Figures figures) const;
     Figure rewardFigure(const Reward& reward) const;
