@@ -1315,12 +1315,14 @@ then = { )") + std::string(tap) + "box = [16, -12, 14, 24] }\n");
 
 // An item that a level only opens, for the clue inside, is drawn as what it opens. A key, a tool or a
 // screwdriver's grip reads as a thing to use, and a charm tied to the scroll as a thing for a socket: the
-// player drags them about in vain. Used in a drop, either may be opened too.
+// player drags them about in vain. Used in a drop, either may be opened too; a grip is used as well when
+// its shank goes into it.
 TEST(LevelBake, RefusesAnItemThatTheRulesOnlyOpenUnlessDrawnAsWhatItOpens) {
     struct Case {
         std::string art;
         bool dropped;
-        std::string complaint;  // empty: baked as it is
+        std::string complaint;    // empty: baked as it is
+        bool takesADrop = false;  // its examine view opens on the drop of item 6
     };
     const std::string tool = "item 5 is drawn as a key or a tool";
     const std::vector<Case> cases{
@@ -1328,6 +1330,9 @@ TEST(LevelBake, RefusesAnItemThatTheRulesOnlyOpenUnlessDrawnAsWhatItOpens) {
         {"screwdriver-grip", true, ""},
         {"key-heart", false, tool},
         {"key-heart", true, ""},
+        // A key whose tag a charm opens is still no key; a grip that its shank goes into is its tool.
+        {"key-heart", false, tool, true},
+        {"screwdriver-grip", false, "", true},
         {"hammer", false, tool},
         {"stud-round", false, "item 5 is drawn as stud-round tied to scroll, which the rules only open"},
         {"stud-round", true, ""},
@@ -1335,13 +1340,16 @@ TEST(LevelBake, RefusesAnItemThatTheRulesOnlyOpenUnlessDrawnAsWhatItOpens) {
         {"{ prop = \"scroll\" }", false, ""},
     };
     for (const Case& one : cases) {
-        std::vector<Place> clips{closeUp("zoom1", "main1").opensOnTap().gives(item(5)),
-                                 examine("iner1", item(5)).opensOnTap()};
+        std::vector<Place> clips{
+            closeUp("zoom1", "main1").opensOnTap().gives(item(5)).gives(item(6), puzzle(5)),
+            one.takesADrop ? examine("iner1", item(5)).opensOnDrop(item(6))
+                           : examine("iner1", item(5)).opensOnTap()};
         if (one.dropped) clips.push_back(closeUp("zoom2", "main1").opensOnDrop(item(5)));
         const std::string art = one.art.starts_with("{") ? one.art : "\"" + one.art + "\"";
-        const std::string scene = studyScene(
-            "5 = " + art, std::string("[iner1]\nprop = \"scroll\"\n") +
-                              (one.dropped ? "[zoom2]\nprop = \"side-table\"\nat = [168, 400]\n" : ""));
+        const std::string scene =
+            studyScene("5 = " + art + "\n6 = \"screwdriver-shank\"",
+                       std::string("[iner1]\nprop = \"scroll\"\n") +
+                           (one.dropped ? "[zoom2]\nprop = \"side-table\"\nat = [168, 400]\n" : ""));
         const auto bake = [&] { baked(level(1, clips), scene); };
         if (one.complaint.empty())
             EXPECT_NO_THROW(bake()) << one.art << " " << one.dropped;

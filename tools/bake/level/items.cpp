@@ -157,13 +157,18 @@ void refuseHalvesNeverJoined(const Table& scene, const LevelRules& rules,
     }
 }
 
-// Whether the item is dropped anywhere, or an examine view of it takes the drop of another.
-bool usedByDrops(const LevelRules& rules, int number) {
+// Whether the item is dropped anywhere.
+bool dropped(const LevelRules& rules, int number) {
     if (std::ranges::any_of(rules.drops, [&](const DropRule& drop) { return drop.item == number; }))
         return true;
     for (const MultiDropRule& drops : rules.multiDrops)
         for (const MultiDropRule::Slot& slot : drops.slots)
             if (std::ranges::find(slot.items, number) != slot.items.end()) return true;
+    return false;
+}
+
+// Whether an examine view of the item takes the drop of another: a handle that its blade goes into.
+bool takesADrop(const LevelRules& rules, int number) {
     return std::ranges::any_of(rules.examineItems, [&](const ExamineItem& examined) {
         const ViewDef* view = examined.item == number ? findView(rules, examined.view) : nullptr;
         return view && std::ranges::any_of(rules.drops, [&](const DropRule& drop) {
@@ -178,7 +183,9 @@ bool usedByDrops(const LevelRules& rules, int number) {
 // gone with its lock.
 void refuseItemsOnlyOpened(const Table& scene, const LevelRules& rules, const std::map<int, ItemArt>& items) {
     for (const auto& [number, art] : items) {
-        if (!art.opens || usedByDrops(rules, number)) continue;
+        // A piece is used when the rest of its tool goes into it; a key is used only in a lock.
+        if (!art.opens || dropped(rules, number) || (art.prop.says("piece") && takesADrop(rules, number)))
+            continue;
         const std::string item = "item " + std::to_string(number);
         if (art.prop.says("piece") || art.prop.says("use"))
             scene.fail("items", item + " is drawn as a key or a tool (" + art.prop.name +
