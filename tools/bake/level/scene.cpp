@@ -491,7 +491,8 @@ void Scene::expectClue(const Table& clue, const std::string& view) {
 }
 
 void Scene::addExaminingCloth(const Entry& entry) {
-    Place& place = places_[entry.view->label] = {entry.table, examiningCloth(paletteOf(entry))};
+    // In the level's colours, not in those given to the item's own picture, which would melt into it.
+    Place& place = places_[entry.view->label] = {entry.table, examiningCloth(workshop_.palette)};
     for (const ExamineItem& examined : workshop_.rules.examineItems) {
         const ItemArt& item = workshop_.items.at(examined.item);
         if (examined.view != entry.view->label || !item.attached) continue;
