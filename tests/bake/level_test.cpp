@@ -202,9 +202,9 @@ std::set<std::string> iconOf(const Description& description, const std::string& 
 
 // A tin tied to its key looks in the strip as its examine view first shows it: with the screws that the
 // screwdriver undoes, or the socket that a star fills, and bare where a tap opens it. The key is used
-// later, so it stays tied to the tin.
-TEST(LevelBake, ATiedTagShowsItsFasteningOutsideItsView) {
-    const auto bake = [](std::string_view tool, bool dropped) {
+// later, so it stays tied to the tin. A tin that is the item itself shows them as well.
+TEST(LevelBake, AnExaminedItemShowsItsFasteningOutsideItsView) {
+    const auto bake = [](std::string_view art, std::string_view tool, bool dropped) {
         const LevelRules levelRules =
             level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(1)).gives(item(2), puzzle(5)),
                       dropped ? examine("iner1", item(1)).opensOnDrop(item(2))
@@ -212,12 +212,14 @@ TEST(LevelBake, ATiedTagShowsItsFasteningOutsideItsView) {
                       closeUp("zoom2", "main1").opensOnDrop(item(1))});
         return baked(
             levelRules,
-            studyScene("1 = \"key-square\"\n2 = \"" + std::string(tool) + "\"",
+            studyScene("1 = " + std::string(art) + "\n2 = \"" + std::string(tool) + "\"",
                        "[iner1]\nprop = \"tin\"\n[zoom2]\nprop = \"side-table\"\nat = [168, 400]\n"));
     };
     // The slot holds the tool's picture too, so each is set against the same level with a tap.
-    for (const std::string_view tool : {"screwdriver", "symbol-star"})
-        EXPECT_NE(iconOf(bake(tool, true), "i1"), iconOf(bake(tool, false), "i1")) << tool;
+    for (const std::string_view art : {"\"key-square\"", "{ prop = \"tin\" }"})
+        for (const std::string_view tool : {"screwdriver", "symbol-star"})
+            EXPECT_NE(iconOf(bake(art, tool, true), "i1"), iconOf(bake(art, tool, false), "i1"))
+                << art << " " << tool;
 }
 
 // The room draws the clue's own signs, only smaller.

@@ -267,12 +267,15 @@ std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, co
         item->second.opens = library.prop("opens-sign", Palette{}, entries);
         const Table view = scene.table(examined.view);
         const Prop opened = library.prop(view.text("prop"), palette.with(view), view);
-        if (opened.name == item->second.prop.name || opened.says("alone")) continue;
-        item->second.attached = opened;
-        // Outside its view it looks as that view first shows it, fastening and all.
-        if (const ViewDef* viewRules = findView(rules, examined.view))
-            if (auto fastening = fasteningOf(opened, view, *viewRules, rules, items, palette, library))
-                item->second.attached->parts.push_back({std::nullopt, {std::move(*fastening)}});
+        const bool itself = opened.name == item->second.prop.name;
+        if (!itself && opened.says("alone")) continue;
+        // Outside its view it looks as that view first shows it, fastening and all: a box that opens on a
+        // charm shows the charm's socket in the strip too.
+        const ViewDef* viewRules = findView(rules, examined.view);
+        auto fastening =
+            viewRules ? fasteningOf(opened, view, *viewRules, rules, items, palette, library) : std::nullopt;
+        Prop& shown = itself ? item->second.prop : item->second.attached.emplace(opened);
+        if (fastening) shown.parts.push_back({std::nullopt, {std::move(*fastening)}});
     }
     refuseItemsOnlyOpened(scene, rules, items);
     return items;
