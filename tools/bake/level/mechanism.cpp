@@ -160,9 +160,12 @@ void Mechanism::chooseFastening(const Prop& bearer, bool opensBearer) {
     if (const auto* drop = stage_.is<DropRule>(); drop && !bearer.says("wants")) {
         const ItemArt& item = workshop_.items.at(drop->item);
         usual = usualFastening(item);
-        colours = colours.with(item.source);  // a silver key finds a silver keyhole
-        // and, once set, shows its own bow in it
-        colours = colours.with("key", bodyColour(item.prop));
+        // A key finds a keyhole of its own metal, so that two keyholes for two keys do not look alike, and
+        // once set it shows its own bow in it.
+        colours = colours.with(item.source);
+        const std::string metal = bodyColour(item.prop);
+        if (usual == "keyhole") colours = colours.with("metal", metal);
+        colours = colours.with("key", metal);
     }
     if (stage_.is<ClickMover>() && !opensBearer && !bearer.says("wants")) usual = "bolt";
 
