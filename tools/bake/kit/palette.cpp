@@ -70,8 +70,12 @@ std::string tinted(const std::string& colour, double percent) {
         const double mixed = value + ((percent > 0 ? 255 : 0) - value) * std::abs(percent) / 100;
         return static_cast<unsigned char>(std::clamp(std::lround(mixed), 0L, 255L));
     };
+    return hexColour(channel(1), channel(3), channel(5));
+}
+
+std::string hexColour(int red, int green, int blue) {
     std::array<char, 8> text{};
-    std::snprintf(text.data(), text.size(), "#%02x%02x%02x", channel(1), channel(3), channel(5));
+    std::snprintf(text.data(), text.size(), "#%02x%02x%02x", red, green, blue);
     return text.data();
 }
 

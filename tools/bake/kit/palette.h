@@ -23,6 +23,9 @@ private:
     std::map<std::string, std::string> colours_;
 };
 
+// "#rrggbb" of channels from 0 to 255.
+std::string hexColour(int red, int green, int blue);
+
 // The colour mixed with that much white, or with black if the share is negative.
 std::string tinted(const std::string& colour, double percent);
 

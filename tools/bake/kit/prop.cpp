@@ -35,6 +35,13 @@ Motion Motion::under(const Matrix& transform) const {
     return result;
 }
 
+Rect Prop::Part::extent() const {
+    Rect extent;
+    for (const auto& layer : layers)
+        if (const auto* drawing = std::get_if<Drawing>(&layer)) extent = extent.united(drawing->extent());
+    return extent;
+}
+
 const Anchor* Prop::anchor(std::string_view anchorName) const {
     for (const Part& part : parts)
         for (const auto& layer : part.layers)

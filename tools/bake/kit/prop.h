@@ -66,6 +66,8 @@ struct Prop {
         // Where a part that is gone once the prop is open went: "taken", "fallen" or "beyond" (into the
         // next view). Empty for one that stays in view.
         std::string gone;
+
+        Rect extent() const;  // what it paints, in the prop's own units, as it stands shut
     };
 
     std::string name;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -62,9 +61,7 @@ std::string greyOf(std::string_view colour) {
     };
     const int grey =
         static_cast<int>(std::lround(0.2126 * channel(1) + 0.7152 * channel(3) + 0.0722 * channel(5)));
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", grey, grey, grey);
-    return hex + std::string(colour.substr(7));
+    return hexColour(grey, grey, grey) + std::string(colour.substr(7));
 }
 
 void greyscale(Node element) {

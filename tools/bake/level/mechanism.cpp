@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "tools/bake/boards/boards.h"
@@ -76,10 +75,8 @@ std::string bodyColour(const Prop& item) {
         ++count;
     }
     if (count == 0) return "#b8c0c8";
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", static_cast<int>(sum[0] / count),
-                  static_cast<int>(sum[1] / count), static_cast<int>(sum[2] / count));
-    return hex;
+    return hexColour(static_cast<int>(sum[0] / count), static_cast<int>(sum[1] / count),
+                     static_cast<int>(sum[2] / count));
 }
 
 }  // namespace

@@ -532,9 +532,7 @@ std::vector<Subject::Target> Subject::targets() const {
             const int stage = motion.stage == 0
                                   ? nest.opensAt
                                   : std::min(nest.firstStage + motion.stage - 1, nest.lastStage);
-            Rect ink;
-            for (const auto& layer : part.layers)
-                if (const auto* drawing = std::get_if<Drawing>(&layer)) ink = ink.united(drawing->extent());
+            const Rect ink = part.extent();
             if (ink.empty()) continue;
             const std::string name =
                 "a moving part of \"" + nest.prop.name + "\" (drawn at " + spanOf(ink) + ")";
@@ -631,9 +629,7 @@ Figures Subject::figuresOf(std::size_t index) const {
 // as it was drawn to, and is gone only once it is out of sight: one that faded in mid-air seemed to vanish.
 Figures Subject::falling(int stage, Motion motion, const Prop::Part& part, const Nest& nest,
                          Figures members) const {
-    Rect ink;
-    for (const auto& layer : part.layers)
-        if (const auto* drawing = std::get_if<Drawing>(&layer)) ink = ink.united(drawing->extent());
+    const Rect ink = part.extent();
     if (ink.empty()) return during(stage, motion, std::move(members));
     motion.to.alpha = 1;
     const double top = motion.to.matrix(motion.pivot)(nest.place(ink)).y;

@@ -12,14 +12,6 @@
 namespace zandrel::bake {
 namespace {
 
-// What a part paints, in the prop's own units, as it stands shut.
-Rect extentOf(const Prop::Part& part) {
-    Rect extent;
-    for (const auto& layer : part.layers)
-        if (const auto* drawing = std::get_if<Drawing>(&layer)) extent = extent.united(drawing->extent());
-    return extent;
-}
-
 // How far a pad grown for a finger may reach past the part that carries it, as a plate's rim may.
 constexpr double padOverhang = 4;
 
@@ -162,7 +154,7 @@ void Subject::refuseHiddenLeaves() const {
             if (isShown(leaf->motion->from) &&
                 hiddenShare(posedAt(*leaf, stage - 1), coverAt(stage - 1)) > hidden - shutAlike)
                 continue;
-            const Rect drawn = extentOf(*leaf);
+            const Rect drawn = leaf->extent();
             workshop_.complaints.add(
                 nest.table, view_,
                 "a part of \"" + nest.prop.name + "\" that shows it open (drawn at " + spanOf(drawn) +
@@ -192,7 +184,7 @@ std::pair<Rect, std::string> Subject::carrierOf(const Nest& nest, const std::str
             return own && own->name == anchor;
         });
         if (!bears || !part.motion) continue;
-        const Rect ink = extentOf(part);
+        const Rect ink = part.extent();
         if (ink.empty()) break;
         const Motion& motion = *part.motion;
         return {
