@@ -88,9 +88,14 @@ public:
         const bool whole = stretch_.count == std::ssize(lock_.answer);
         // A pad drawn whole is as high as it is wide: the emblem goes beside it wherever there is room.
         if (whole && box.width > (padShaped_ ? 1.2 : 2) * box.height) {
+            // A rule sets it apart, so that it does not read as the first sign of the answer.
             const double size = std::min(box.height * 0.55, box.width * 0.15);
             putEmblem(Rect::around({box.x + size / 2, box.centre().y}, size, size));
-            return {box.x + size * 1.15, box.y, box.width - size * 1.15, box.height};
+            const double rule = box.x + size * 1.3;
+            const std::array<Point, 2> ends{Point{rule, box.centre().y - size * 0.6},
+                                            Point{rule, box.centre().y + size * 0.6}};
+            art_.drawing.add(line(ends, ink_, std::max(1.0, size * 0.05), 0.7));
+            return {box.x + size * 1.6, box.y, box.width - size * 1.6, box.height};
         }
         // A part's position boxes stand beside the emblem, nearly as large, so that they read as plainly.
         const auto length = static_cast<int>(lock_.answer.size());
