@@ -641,6 +641,17 @@ TEST(LevelBake, RefusesAPartThatVanishesUnsaidAsItsThingOpens) {
          boxWith(part(R"(data-to="sx=0" data-pivot="-40 -40")") + "\n" +
                  part(R"(data-from="sx=0" data-pivot="-40 -40")")),
          ""},
+        // Its leaf shows the front foreshortened; magnified, a bar of it would read as a plain slab.
+        {"lid-with-a-foreshortened-copy-in-its-leaf",
+         boxWith(part(R"(data-to="sx=0" data-pivot="-40 -40")") +
+                 "\n<g data-from=\"sx=0\" data-pivot=\"-40 -40\">" +
+                 "<g transform=\"matrix(-0.3 0 0 1 -52 0)\">" + std::string(lidShape) + "</g></g>"),
+         ""},
+        {"lid-with-a-stretched-copy-in-its-leaf",
+         boxWith(part(R"(data-to="sx=0" data-pivot="-40 -40")") +
+                 "\n<g data-from=\"sx=0\" data-pivot=\"-40 -40\">" +
+                 "<g transform=\"matrix(-6 0 0 1 -280 0)\">" + std::string(lidShape) + "</g></g>"),
+         "a leaf drawn open stretches the front it copies"},
         {"lid-lost", boxWith(part(R"(data-to="alpha=0" data-gone="lost")")),
          "a part is gone \"taken\", \"fallen\" or \"beyond\", not \"lost\""},
     };

@@ -176,6 +176,7 @@ public:
                 result.parts.push_back({std::nullopt, layers({child.begin(), child.end()}), true});
             } else if (child.attribute("data-to") || child.attribute("data-from")) {
                 closeStillPart();
+                refuseStretchedLeaf(child);
                 result.parts.push_back(
                     {motion(child), layers({child.begin(), child.end()}), false, goneTo(child)});
             } else {
@@ -248,6 +249,27 @@ private:
             });
             if (!hasLeaf) addOpenLeaf(part, aboutX, pivot);
         }
+    }
+
+    // A leaf drawn open shows its front foreshortened: the front's back, mirrored into it at more than its
+    // own breadth, magnifies a bar or a plank into a plain slab, which reads as another door.
+    void refuseStretchedLeaf(Node part) const {
+        const Pose from = pose(part, "data-from");
+        const bool aboutX = isFlat(from.scaleX);
+        if (!part.attribute("data-from") || aboutX == isFlat(from.scaleY)) return;
+        forEachElement(part, [&](Node element) {
+            std::string text = element.attribute("transform").value();
+            if (!text.starts_with("matrix(")) return;
+            std::ranges::replace(text, ',', ' ');
+            std::istringstream numbers(text.substr(7));
+            double a = 0, b = 0, c = 0, d = 0;
+            if (!(numbers >> a >> b >> c >> d)) return;
+            // Mirrored, it is the front's back; a plain scale may draw the leaf's own shape.
+            if ((aboutX ? a : d) < -1)
+                fail(element,
+                     "a leaf drawn open stretches the front it copies: foreshorten it, as the front "
+                     "seen on edge is narrower than the front");
+        });
     }
 
     void addOpenLeaf(Node part, bool aboutX, Point pivot) {
