@@ -24,7 +24,7 @@ inline constexpr Rect itemBox{-26, -26, 52, 52};        // an item's picture abo
 inline constexpr Rect slotWindow =
     Rect::around({0.9, 0}, 44, 46);  // all it may paint there: within the frame
 // The sign that an item opens when pressed, in a corner of its slot's window.
-inline constexpr double opensSignSize = 18;
+inline constexpr double opensSignSize = 21;
 
 // Every sign, badge or mark that a player must tell apart is at least this large on the stage, in its own
 // view: the longer side of its ink, the height of a numeral, the side of a box. A dense one may be smaller:

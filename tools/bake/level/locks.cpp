@@ -207,8 +207,9 @@ Lock& Locks::namedBy(const Table& clue) {
 }
 
 Locks::Emblem Locks::takeEmblem(const Table& table, const Palette& palette, int level, Library& library) {
-    // Consecutive locks take consecutive emblems, and each level starts somewhere else in the set.
-    const std::vector<Drawing> emblems = library.faces("emblems", palette.with("ink", "#3a2412"), table);
+    // Consecutive locks take consecutive emblems, and each level starts somewhere else in the set. Each
+    // emblem keeps the ink of its own that the set gives it.
+    const std::vector<Drawing> emblems = library.faces("emblems", palette, table);
     const std::size_t next = emblemsTaken_.size() + 5 * static_cast<std::size_t>(level);
     int usual = static_cast<int>(next % emblems.size()) + 1;
     for (std::size_t tried = 0; tried < emblems.size() && emblemsTaken_.contains(usual); ++tried)
