@@ -487,12 +487,15 @@ void Subject::arrangeShelf(Nest& nest, double zoom, const Rect& visible) {
 }
 
 // On what opens, and on the mechanisms: not on all that the prop bears, such as the flask on a table
-// whose drawer is the thing.
+// whose drawer is the thing. A lid as wide as its prop is a box's, and the box is tapped as a whole: its
+// front as much as the rim of its lid.
 Rect Subject::area() const {
+    constexpr double boxWide = 0.8;  // of the prop's breadth
     Rect area;
     for (const Nest& nest : nests_) {
         const Rect lids = lidsOver(nest.prop.parts);
-        area = area.united(nest.place(lids.empty() ? nest.prop.body : lids));
+        const bool whole = lids.empty() || lids.width >= boxWide * nest.prop.body.width;
+        area = area.united(nest.place(whole ? nest.prop.body.united(lids) : lids));
     }
     for (const Mechanism& mechanism : mechanisms_)
         if (mechanism.shows()) area = area.united(mechanism.box());
