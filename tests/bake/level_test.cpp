@@ -157,7 +157,7 @@ TEST(LevelBake, ABadgeSitsJustAboveItsOwnLock) {
     for (const auto& [path, place] : placesOf(description, "main1")) EXPECT_FALSE(path.ends_with("loadMc1"));
 }
 
-// A drawer's clip is tapped on the drawer, not on all of the table that bears it.
+// A drawer's clip is tapped on the drawer, not on all of the table that bears it; a box, as a whole.
 TEST(LevelBake, AClipTakesTapsOnlyOnWhatOpens) {
     const LevelRules levelRules = level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(1))});
     const Description description = baked(levelRules, R"(setting = "manor"
@@ -173,6 +173,20 @@ at = [368, 400]
     const Rect area = clipOf(description, drawer->symbol)->area.value();
     EXPECT_GT(area.width, 2.5 * area.height);
     EXPECT_GE(area.height, 44);
+
+    // A casket's lid is as wide as the casket: its front takes the tap too, down to its foot.
+    const Description casket = baked(levelRules, R"(setting = "manor"
+items = { 1 = "scissors" }
+[main1]
+shell = "shell-study"
+[zoom1]
+prop = "casket"
+at = [368, 400]
+)");
+    const std::optional<Placement> box = elementOf(casket, "zoom1", "zm1_mc");
+    ASSERT_TRUE(box);
+    const Rect whole = clipOf(casket, box->symbol)->area.value();
+    EXPECT_GT(whole.height, 0.5 * whole.width);
 }
 
 // Every item's picture keeps within the frame of its slot.
