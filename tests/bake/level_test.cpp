@@ -160,33 +160,22 @@ TEST(LevelBake, ABadgeSitsJustAboveItsOwnLock) {
 // A drawer's clip is tapped on the drawer, not on all of the table that bears it; a box, as a whole.
 TEST(LevelBake, AClipTakesTapsOnlyOnWhatOpens) {
     const LevelRules levelRules = level(1, {closeUp("zoom1", "main1").opensOnTap().gives(item(1))});
-    const Description description = baked(levelRules, R"(setting = "manor"
-items = { 1 = "scissors" }
-[main1]
-shell = "shell-study"
-[zoom1]
-prop = "side-table"
-at = [368, 400]
-)");
-    const std::optional<Placement> drawer = elementOf(description, "zoom1", "zm1_mc");
-    ASSERT_TRUE(drawer);
-    const Rect area = clipOf(description, drawer->symbol)->area.value();
-    EXPECT_GT(area.width, 2.5 * area.height);
-    EXPECT_GE(area.height, 44);
+    const auto areaOf = [&](const std::string& prop) {
+        const Description description =
+            baked(levelRules,
+                  "setting = \"manor\"\nitems = { 1 = \"scissors\" }\n[main1]\nshell = "
+                  "\"shell-study\"\n[zoom1]\nprop = \"" +
+                      prop + "\"\nat = [368, 400]\n");
+        const std::optional<Placement> thing = elementOf(description, "zoom1", "zm1_mc");
+        return thing ? clipOf(description, thing->symbol)->area.value_or(Rect{}) : Rect{};
+    };
+    const Rect drawer = areaOf("side-table");
+    EXPECT_GT(drawer.width, 2.5 * drawer.height);
+    EXPECT_GE(drawer.height, 44);
 
     // A casket's lid is as wide as the casket: its front takes the tap too, down to its foot.
-    const Description casket = baked(levelRules, R"(setting = "manor"
-items = { 1 = "scissors" }
-[main1]
-shell = "shell-study"
-[zoom1]
-prop = "casket"
-at = [368, 400]
-)");
-    const std::optional<Placement> box = elementOf(casket, "zoom1", "zm1_mc");
-    ASSERT_TRUE(box);
-    const Rect whole = clipOf(casket, box->symbol)->area.value();
-    EXPECT_GT(whole.height, 0.5 * whole.width);
+    const Rect casket = areaOf("casket");
+    EXPECT_GT(casket.height, 0.5 * casket.width);
 }
 
 // Every item's picture keeps within the frame of its slot.
