@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "tools/bake/core/raster.h"
+#include "tools/bake/kit/prop_file.h"
 #include "tools/bake/level/items.h"
 #include "tools/bake/stage_plan.h"
 
@@ -114,6 +115,29 @@ TEST_F(ItemTie, AnItemThatOpensBearsItsSignInACornerThatItLeavesFree) {
         EXPECT_EQ(signs, 1) << one.item;
         EXPECT_TRUE(window.grown(1).contains(inkBounds(signed_))) << one.item;
     }
+}
+
+// The sign keeps off the part that opens even where that part leaves its corner freer than the rest: a
+// round casket whose lid slides off to the right, and whose left side bears a hinge strap.
+TEST_F(ItemTie, TheSignOfOpeningKeepsOffThePartThatOpens) {
+    const std::string casket =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -50 100 100" data-stands="wall">
+<rect x="-50" y="-40" width="24" height="80" fill="#6a4a2a"/>
+<circle r="44" fill="#7a5a9a"/>
+<g data-to="x=60">
+  <path d="M0 -44A44 44 0 0 1 0 44Z" fill="#c0a060"/>
+  <rect data-anchor="lock" x="10" y="-10" width="20" height="20" fill="none"/>
+</g>
+</svg>)";
+    ItemArt art{"casket", Table{}, PropFile("casket.svg", casket).prop(Palette{})};
+    const Drawing plain = art.icon();
+    art.opens = library().prop("opens-sign", Palette{}, Table{});
+    const Drawing signed_ = art.icon();
+    const Rect window = plan::slotWindow;
+    const Rect leftHalf{window.x, window.y, window.width / 2, window.height};
+    const Rect rightHalf{window.x + window.width / 2, window.y, window.width / 2, window.height};
+    EXPECT_NE(render(plain, leftHalf, 4).pixels, render(signed_, leftHalf, 4).pixels);
+    EXPECT_EQ(render(plain, rightHalf, 4).pixels, render(signed_, rightHalf, 4).pixels);
 }
 
 }  // namespace

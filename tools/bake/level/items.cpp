@@ -210,12 +210,37 @@ Drawing ItemArt::drawnIn(const Rect& box) const {
     return all.transformed(Matrix::fitting({0, 0, 100, 100}, box));
 }
 
+namespace {
+
+// Where an item shows that it opens, in the units of `drawnIn({0, 0, 100, 100})`: the tag or case that
+// hangs from it, or else its moving parts and what fastens them.
+std::vector<Rect> whereItOpens(const ItemArt& art) {
+    if (art.attached) return {Matrix::fitting(art.attached->body, {52, 66, 48, 34})(art.attached->body)};
+    std::vector<Rect> live;
+    const Matrix place = Matrix::fitting(art.prop.body, {0, 0, 100, 100});
+    for (const Prop::Part& part : art.prop.parts) {
+        if (part.motion) live.push_back(place(part.extent()));
+        for (const auto& layer : part.layers)
+            if (const auto* anchor = std::get_if<Anchor>(&layer);
+                anchor && (anchor->name == "lock" || anchor->name == "cover"))
+                live.push_back(place(anchor->box));
+    }
+    return live;
+}
+
+}  // namespace
+
 Drawing ItemArt::icon() const {
     const Drawing drawing = drawnIn(plan::itemBox);
-    Drawing icon = drawing.transformed(Matrix::fitting(inkBounds(drawing), plan::slotWindow));
+    const Matrix fit = Matrix::fitting(inkBounds(drawing), plan::slotWindow);
+    Drawing icon = drawing.transformed(fit);
     if (!opens) return icon;
     // In the corner of the slot that the item leaves freest, so that it hides nothing of the item's own
-    // seam, clasp or tag; low on the left where that is as free as any.
+    // seam, clasp or tag, and above all nothing of the part that opens; low on the left where that is as
+    // free as any.
+    std::vector<Rect> live = whereItOpens(*this);
+    const Matrix toIcon = fit * Matrix::fitting({0, 0, 100, 100}, plan::itemBox);
+    for (Rect& box : live) box = toIcon(box);
     const Rect window = plan::slotWindow;
     const double size = plan::opensSignSize;
     const std::array corners{Rect{window.x, window.bottom() - size, size, size},
@@ -226,7 +251,9 @@ Drawing ItemArt::icon() const {
     int least = 0;
     for (const Rect& corner : corners) {
         int inked = 0;
-        forEachInked(icon, corner, [&](Point) { ++inked; });
+        forEachInked(icon, corner, [&](Point point) {
+            inked += std::ranges::any_of(live, [&](const Rect& box) { return box.contains(point); }) ? 4 : 1;
+        });
         if (!freest || inked < least * 0.9) freest = &corner, least = inked;
     }
     return icon.add(opens->drawnIn(*freest));
