@@ -225,6 +225,23 @@ TEST(LevelBake, AnExaminedItemShowsItsFasteningOutsideItsView) {
                 << art << " " << tool;
 }
 
+// An item examined as itself is drawn there in the colours it has in the strip, whatever the level's: a
+// teal tin that opened orange in a level of orange read as a second tin.
+TEST(LevelBake, AnItemExaminedAsItselfKeepsItsColours) {
+    const LevelRules levelRules = level(
+        1, {closeUp("zoom1", "main1").opensOnTap().gives(item(1)), examine("iner1", item(1)).opensOnTap()});
+    const auto bake = [&](std::string_view colour) {
+        return baked(levelRules, "palette = { accent = \"" + std::string(colour) + "\", wall = \"" +
+                                     std::string(colour) + "\" }\n" +
+                                     studyScene("1 = { prop = \"tin\" }", "[iner1]\nprop = \"tin\"\n"));
+    };
+    const Description orange = bake("#c8641e");
+    const Description blue = bake("#2c4f9e");
+    EXPECT_EQ(iconOf(orange, "i1"), iconOf(blue, "i1"));
+    EXPECT_EQ(picturesOf(orange, "iner1"), picturesOf(blue, "iner1"));
+    EXPECT_NE(picturesOf(orange, "main1"), picturesOf(blue, "main1"));  // the level's own colours do tell
+}
+
 // The room draws the clue's own signs, only smaller.
 TEST(LevelBake, AnotherAnswerRedrawsTheClueWhereverItIsSeenAndTheHintAndNothingElse) {
     const Description one = baked(smallLevel({1, 2, 3}), soundScene);

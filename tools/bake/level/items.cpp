@@ -293,14 +293,17 @@ std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, co
         if (item == items.end() || !scene.has(examined.view)) continue;
         item->second.opens = library.prop("opens-sign", Palette{}, entries);
         const Table view = scene.table(examined.view);
-        const Prop opened = library.prop(view.text("prop"), palette.with(view), view);
+        // An item examined as itself is drawn there in its own colours.
+        const Palette colours =
+            view.text("prop") == item->second.name ? Palette{}.with(item->second.source) : palette;
+        const Prop opened = library.prop(view.text("prop"), colours.with(view), view);
         const bool itself = opened.name == item->second.prop.name;
         if (!itself && opened.says("alone")) continue;
         // Outside its view it looks as that view first shows it, fastening and all: a box that opens on a
         // charm shows the charm's socket in the strip too.
         const ViewDef* viewRules = findView(rules, examined.view);
         auto fastening =
-            viewRules ? fasteningOf(opened, view, *viewRules, rules, items, palette, library) : std::nullopt;
+            viewRules ? fasteningOf(opened, view, *viewRules, rules, items, colours, library) : std::nullopt;
         Prop& shown = itself ? item->second.prop : item->second.attached.emplace(opened);
         if (fastening) shown.parts.push_back({std::nullopt, {std::move(*fastening)}});
     }

@@ -387,6 +387,13 @@ std::vector<Scene::Entry> Scene::entries() const {
 }
 
 Palette Scene::paletteOf(const Entry& entry) const {
+    // An item examined as itself keeps the colours that it has in the strip and where it lies: not the
+    // level's, which would make it another item once it is opened.
+    for (const ExamineItem& examined : workshop_.rules.examineItems)
+        if (examined.view == entry.view->label)
+            if (const ItemArt& item = workshop_.items.at(examined.item);
+                item.name == entry.table.text("prop"))
+                return Palette{}.with(item.source).with(entry.table);
     return workshop_.palette.with(file_.table(placeNames_.at(entry.view->label))).with(entry.table);
 }
 
