@@ -447,6 +447,36 @@ TEST(Boards, ALinkThatBowsBowsAwayFromTheMiddle) {
     EXPECT_EQ(bowed, 2);
 }
 
+// A one-way link long enough bears a second head halfway, pointing the same way, since one head at its
+// far end read on a phone much as the two heads of a link both ways; a short one keeps one head.
+TEST(Boards, ALongOneWayLinkPointsItsWayHalfwayToo) {
+    const std::string scene =
+        "faces = 'jewels'\ntile = 'hexagon'\nplaces = [[-2.4, -1], [2.4, -1], [2.4, 0.4], [-2.4, 0.4]]";
+    bake::Sources sources;
+    bake::Library library(sources, {}, {});
+    const toml::table parsed = toml::parse(scene);
+    const bake::Table table(parsed);
+    const bake::boards::Layout layout = bake::boards::layOut(table, 4, 1.5, 1.8);
+    // 1 -> 2 across the board, 2 <-> 3 and 3 -> 4 across again, 4 -> 1 short.
+    const auto links = bake::boards::routeLinks({{2}, {3}, {2, 4}, {1}}, layout, table);
+    ASSERT_EQ(links.size(), 4U);
+    const auto heads = bake::boards::arrowheads(links, layout.tileSize, false);
+    const auto tipNear = [&](Point point, double within) {
+        return std::ranges::count_if(heads, [&](const bake::boards::Path& head) {
+            return bake::boards::distance(head.front(), point) < within;
+        });
+    };
+    const Point middle = (layout.places[0] + layout.places[1]) * 0.5;
+    EXPECT_EQ(tipNear(middle, layout.tileSize * 0.5), 1);
+    // It points on from 1 to 2, as the head at the end does.
+    const auto halfway = std::ranges::find_if(heads, [&](const bake::boards::Path& head) {
+        return bake::boards::distance(head.front(), middle) < layout.tileSize * 0.5;
+    });
+    ASSERT_NE(halfway, heads.end());
+    EXPECT_GT(halfway->front().x, (*halfway)[2].x);
+    EXPECT_EQ(heads.size(), 5U);  // two on each long one-way link, one on the short one, none both ways
+}
+
 // A board shows which way each link goes: where no side of the places is clear at all of them, as on
 // this board of swaps, whose arrowheads stand at both ends of every link, a mark that would cover one
 // goes round its own place instead, still nearer to it than to any other. A hub with a head at every side

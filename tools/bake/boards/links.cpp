@@ -86,6 +86,29 @@ Path headOn(const Path& path, double tileSize, bool oneWay) {
     return {tail + along, tail + across, tail + along * 0.2, tail - across};
 }
 
+// Halfway along a one-way link, a second head of its own size, where the link is long enough for one: a
+// single head at an end reads on a phone much as the two heads of a link both ways do.
+std::optional<Path> headHalfway(const Path& path, double tileSize) {
+    const double length = headLength(tileSize, true);
+    double total = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) total += distance(path[i - 1], path[i]);
+    if (total < 2 * standoff(tileSize, true) + 3 * length) return std::nullopt;
+    double walked = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const double step = distance(path[i - 1], path[i]);
+        if (walked + step < total / 2) {
+            walked += step;
+            continue;
+        }
+        const Point along = (path[i] - path[i - 1]) * (length / step);
+        const Point middle = path[i - 1] + (path[i] - path[i - 1]) * ((total / 2 - walked) / step);
+        const Point across = Point{-along.y, along.x} * 0.55;
+        const Point tail = middle - along * 0.5;
+        return Path{tail + along, tail + across, tail + along * 0.2, tail - across};
+    }
+    return std::nullopt;
+}
+
 double railWidth(double tileSize, bool oneWay) {
     const double width = std::clamp(tileSize * 0.1, 4.0, 7.0);
     return oneWay ? width * 0.6 : width;
@@ -144,6 +167,7 @@ std::vector<Path> arrowheads(const std::vector<Link>& links, double tileSize, bo
     for (const Link& link : links) {
         if (link.oneWay) {
             heads.push_back(headOn(link.path, tileSize, true));
+            if (auto halfway = headHalfway(link.path, tileSize)) heads.push_back(std::move(*halfway));
         } else if (bothWays) {
             heads.push_back(headOn(link.path, tileSize, false));
             heads.push_back(headOn({link.path.rbegin(), link.path.rend()}, tileSize, false));

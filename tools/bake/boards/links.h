@@ -16,8 +16,9 @@ struct Link {
 // There are none on a board where every tile lists every other.
 std::vector<Link> routeLinks(const Neighbours& neighbours, const Layout& layout, const Table& scene);
 
-// The arrowheads of one-way links and, on a board where two linked tiles trade places (`bothWays`), one at
-// each end of a link that goes both ways, if every such link has room for two.
+// The arrowheads of one-way links (a second one halfway along a long one) and, on a board where two linked
+// tiles trade places (`bothWays`), one at each end of a link that goes both ways, if every such link has
+// room for two.
 std::vector<Path> arrowheads(const std::vector<Link>& links, double tileSize, bool bothWays);
 Drawing drawLinks(const std::vector<Link>& links, const std::vector<Path>& heads, double tileSize,
                   const std::string& metal);
