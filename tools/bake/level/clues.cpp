@@ -338,8 +338,9 @@ private:
             const Rect slot = scaledAboutCentre(slots[place], 0.9);
             art_.signs.note("position boxes", std::min(slot.width, slot.height), length);
             const bool filled = place >= stretch_.first && place < stretch_.first + stretch_.count;
-            art_.drawing.add(outline(slot, slot.width * 0.15, ink_, slot.width * (filled ? 0.11 : 0.07),
-                                     filled ? 1 : 0.4));
+            // The empty boxes are fainter than the part's own, but plain enough to be counted on a phone.
+            art_.drawing.add(outline(slot, slot.width * 0.15, ink_, slot.width * (filled ? 0.11 : 0.08),
+                                     filled ? 1 : 0.7));
             if (filled && plainBoxes_) art_.drawing.add(flatBox(slot, slot.width * 0.15, ink_));
             if (filled && !plainBoxes_)
                 put(shown[static_cast<std::size_t>(place - stretch_.first)], scaledAboutCentre(slot, 0.86));
