@@ -205,7 +205,8 @@ std::set<std::string> iconOf(const Description& description, const std::string& 
 
 // A tin tied to its key looks in the strip as its examine view first shows it: with the screws that the
 // screwdriver undoes, or the socket that a star fills, and bare where a tap opens it. The key is used
-// later, so it stays tied to the tin. A tin that is the item itself shows them as well.
+// later, so it stays tied to the tin. A tin that is the item itself shows them as well. Lying where it is
+// found it shows neither, since a drop there is refused until it is taken.
 TEST(LevelBake, AnExaminedItemShowsItsFasteningOutsideItsView) {
     const auto bake = [](std::string_view art, std::string_view tool, bool dropped) {
         const LevelRules levelRules =
@@ -220,9 +221,12 @@ TEST(LevelBake, AnExaminedItemShowsItsFasteningOutsideItsView) {
     };
     // The slot holds the tool's picture too, so each is set against the same level with a tap.
     for (const std::string_view art : {"\"key-square\"", "{ prop = \"tin\" }"})
-        for (const std::string_view tool : {"screwdriver", "symbol-star"})
-            EXPECT_NE(iconOf(bake(art, tool, true), "i1"), iconOf(bake(art, tool, false), "i1"))
-                << art << " " << tool;
+        for (const std::string_view tool : {"screwdriver", "symbol-star"}) {
+            const Description dropped = bake(art, tool, true);
+            const Description tapped = bake(art, tool, false);
+            EXPECT_NE(iconOf(dropped, "i1"), iconOf(tapped, "i1")) << art << " " << tool;
+            EXPECT_EQ(picturesOf(dropped, "zoom1"), picturesOf(tapped, "zoom1")) << art << " " << tool;
+        }
 }
 
 // An item examined as itself is drawn there in the colours it has in the strip, whatever the level's: a

@@ -230,6 +230,14 @@ std::vector<Rect> whereItOpens(const ItemArt& art) {
 
 }  // namespace
 
+Drawing ItemArt::lyingIn(const Rect& box) const {
+    if (!fastened) return drawnIn(box);
+    ItemArt bare = *this;
+    (bare.attached ? *bare.attached : bare.prop).parts.pop_back();
+    bare.fastened = false;
+    return bare.drawnIn(box);
+}
+
 Drawing ItemArt::icon() const {
     const Drawing drawing = drawnIn(plan::itemBox);
     const Matrix fit = Matrix::fitting(inkBounds(drawing), plan::slotWindow);
@@ -300,12 +308,15 @@ std::map<int, ItemArt> readItems(const Table& scene, const LevelRules& rules, co
         const bool itself = opened.name == item->second.prop.name;
         if (!itself && opened.says("alone")) continue;
         // Outside its view it looks as that view first shows it, fastening and all: a box that opens on a
-        // charm shows the charm's socket in the strip too.
+        // charm shows the charm's socket in the strip too. Not where it lies before it is taken.
         const ViewDef* viewRules = findView(rules, examined.view);
         auto fastening =
             viewRules ? fasteningOf(opened, view, *viewRules, rules, items, colours, library) : std::nullopt;
         Prop& shown = itself ? item->second.prop : item->second.attached.emplace(opened);
-        if (fastening) shown.parts.push_back({std::nullopt, {std::move(*fastening)}});
+        if (fastening) {
+            shown.parts.push_back({std::nullopt, {std::move(*fastening)}});
+            item->second.fastened = true;
+        }
     }
     refuseItemsOnlyOpened(scene, rules, items);
     return items;

@@ -16,9 +16,13 @@ struct ItemArt {
     Prop prop;
     std::optional<Prop> attached;  // the tag or case that its examine view opens
     std::optional<Prop> opens;     // on an item that has an examine view, the strip's sign that it opens
+    bool fastened = false;  // its prop, or its tag or case, ends in the fastening its examine view shows
 
     // As it lies in a drawer or in a socket.
     Drawing drawnIn(const Rect& box) const;
+    // As it lies where it is found, before it is taken: without the fastening that its examine view shows,
+    // since a drop there is refused until the item is held.
+    Drawing lyingIn(const Rect& box) const;
     // As it lies in its slot: what it paints fills the window of the slot's frame. An item that opens when
     // pressed bears the sign of it, alike on every such item, in a corner that it leaves free.
     Drawing icon() const;

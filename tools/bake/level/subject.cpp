@@ -706,7 +706,7 @@ Figures Subject::mechanismFigures(const Nest& nest, int stage, Figures figures) 
 }
 
 Figure Subject::rewardFigure(const Reward& reward) const {
-    const Drawing drawing = workshop_.items.at(reward.item).drawnIn(scaledAboutCentre(reward.box, 0.9));
+    const Drawing drawing = workshop_.items.at(reward.item).lyingIn(scaledAboutCentre(reward.box, 0.9));
     return {Token{"obj" + std::to_string(reward.item), drawing, reward.box}};
 }
 
