@@ -900,13 +900,23 @@ constexpr std::string_view swingingPlate =
 <rect data-anchor="lock" x="-20" y="-10" width="40" height="20" fill="none"/>
 </svg>)";
 
+// A vane that lies level shut and open, and stands upright halfway through its half turn.
+constexpr std::string_view turningVane =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-60 -60 120 120" data-stands="wall">
+<rect x="-12" y="-12" width="24" height="24" class="stone" fill="#8a8a80"/>
+<rect data-anchor="body" x="-56" y="-12" width="112" height="24" fill="none"/>
+<g data-to="turn=180" data-pivot="0 0"><rect x="-55" y="-4" width="110" height="8" fill="#c8a040"/></g>
+<rect data-anchor="lock" x="-8" y="-6" width="16" height="12" fill="none"/>
+</svg>)";
+
 TEST(LevelBake, RefusesWhatOpensFallsOrPopsUpUnderAControl) {
     const LevelRules twoTaps = level(1, {closeUp("zoom1", "main1").opensOnTap().then(5).opensOnTap()});
     const LevelRules oneTap = level(1, {closeUp("zoom1", "main1").opensOnTap()});
     const std::map<std::string, std::string> props{{"stele", std::string(springingStele)},
                                                    {"chest", std::string(risingChest)},
                                                    {"plate", std::string(swingingPlate)},
-                                                   {"jester", std::string(springingJester)}};
+                                                   {"jester", std::string(springingJester)},
+                                                   {"vane", std::string(turningVane)}};
     struct Case {
         std::string_view what;
         const LevelRules& rules;
@@ -947,6 +957,9 @@ TEST(LevelBake, RefusesWhatOpensFallsOrPopsUpUnderAControl) {
          "zoom1: a moving part of \"jester\" (drawn at -21 -146 41 96) lies under the top bar where it "
          "stops, "
          "at the last stage"},
+        {"level where it starts and stops, the vane turns upright through the back arrow", oneTap,
+         "prop = \"vane\"\nat = [368, 240]\ncamera = [368, 230, 200]\n",
+         "lies under the back arrow as it turns"},
         {"in its room, the plate swings down onto the left arrow", oneTap,
          "prop = \"plate\"\nat = [60, 190]\n",
          "zoom1 (in main1): a moving part of \"plate\" (drawn at -31 -31 61 61) lies under the left arrow "

@@ -513,6 +513,9 @@ Rect Subject::reach() const {
     return reach;
 }
 
+// Where a turning part is looked at on its way: every 15 degrees of two turns.
+constexpr int turnSteps = 48;
+
 std::vector<Subject::Target> Subject::targets() const {
     std::vector<Target> targets;
     for (const Mechanism& mechanism : mechanisms_) {
@@ -553,6 +556,24 @@ std::vector<Subject::Target> Subject::targets() const {
                                        Point{ink.right(), ink.bottom()}, Point{ink.x, ink.bottom()}})
                 stopped.outline.push_back(stops(corner));
             stopped.bearer = nest.place(nest.prop.closed().extent());
+            // A part that turns sweeps all that lies between where it starts and where it stops: a
+            // propeller's blades, a flap that swings down.
+            if (std::abs(to.rotation - motion.from.rotation) >= 1)
+                for (int step = 1; step < turnSteps; ++step) {
+                    const double share = static_cast<double>(step) / turnSteps;
+                    const auto between = [&](double from, double end) { return from + (end - from) * share; };
+                    const Pose pose{between(motion.from.x, to.x), between(motion.from.y, to.y),
+                                    between(motion.from.scaleX, to.scaleX),
+                                    between(motion.from.scaleY, to.scaleY),
+                                    between(motion.from.rotation, to.rotation)};
+                    const Matrix turned = nest.place * pose.matrix(motion.pivot);
+                    Target sweeping{name, turned(ink), true, "as it turns"};
+                    for (const Point corner : {Point{ink.x, ink.y}, Point{ink.right(), ink.y},
+                                               Point{ink.right(), ink.bottom()}, Point{ink.x, ink.bottom()}})
+                        sweeping.outline.push_back(turned(corner));
+                    sweeping.bearer = stopped.bearer;
+                    targets.push_back(std::move(sweeping));
+                }
             targets.push_back(std::move(stopped));
         }
     }
