@@ -1,6 +1,7 @@
 // What a package says about its art: plain data, written by the bake tool and played by the stage.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -30,6 +31,13 @@ struct Pose {
     }
     friend bool operator==(const Pose&, const Pose&) = default;
 };
+
+// The pose that lies `part` of the way from one to the other, each value in a straight line.
+inline Pose mixed(const Pose& from, const Pose& to, double part) {
+    const auto mix = [&](double Pose::*field) { return std::lerp(from.*field, to.*field, part); };
+    return {mix(&Pose::x),      mix(&Pose::y),        mix(&Pose::scaleX),
+            mix(&Pose::scaleY), mix(&Pose::rotation), mix(&Pose::alpha)};
+}
 
 struct Keyframe {
     int frame = 1;

@@ -18,10 +18,8 @@ Pose poseOn(const Placement& placement, int frame) {
             continue;
         }
         if (key.glideMs > 0) break;
-        const double part = eased(key.ease, static_cast<double>(frame - fromFrame) / (key.frame - fromFrame));
-        const auto mix = [&](double Pose::*field) { return std::lerp(from->*field, key.pose.*field, part); };
-        return {mix(&Pose::x),      mix(&Pose::y),        mix(&Pose::scaleX),
-                mix(&Pose::scaleY), mix(&Pose::rotation), mix(&Pose::alpha)};
+        return mixed(*from, key.pose,
+                     eased(key.ease, static_cast<double>(frame - fromFrame) / (key.frame - fromFrame)));
     }
     return *from;
 }

@@ -67,10 +67,21 @@ double standoff(double tileSize, bool oneWay) {
     return oneWay ? tileSize * 0.62 + headLength(tileSize, true) * 0.2 : tileSize * 0.58 + 2;
 }
 
-bool roomForTwoHeads(const Path& path, double tileSize) {
+double lengthOf(const Path& path) {
     double length = 0;
     for (std::size_t i = 1; i < path.size(); ++i) length += distance(path[i - 1], path[i]);
-    return length >= 2 * standoff(tileSize, false) + 2.6 * headLength(tileSize, false);
+    return length;
+}
+
+bool roomForTwoHeads(const Path& path, double tileSize) {
+    return lengthOf(path) >= 2 * standoff(tileSize, false) + 2.6 * headLength(tileSize, false);
+}
+
+// An arrowhead whose middle lies at `middle`, pointing along `along`, which is as long as the head.
+Path headShape(Point middle, Point along) {
+    const Point across = Point{-along.y, along.x} * 0.55;
+    const Point tail = middle - along * 0.5;
+    return {tail + along, tail + across, tail + along * 0.2, tail - across};
 }
 
 // Just short of the socket it leads to, where no other link crosses it.
@@ -80,18 +91,15 @@ Path headOn(const Path& path, double tileSize, bool oneWay) {
     while (at > path.size() / 2 &&
            distance(path[at], path.back()) < standoff(tileSize, oneWay) + length * 0.5)
         --at;
-    const Point along = (path[at + 1] - path[at - 1]) * (length / distance(path[at + 1], path[at - 1]));
-    const Point across = Point{-along.y, along.x} * 0.55;
-    const Point tail = path[at] - along * 0.5;
-    return {tail + along, tail + across, tail + along * 0.2, tail - across};
+    return headShape(path[at],
+                     (path[at + 1] - path[at - 1]) * (length / distance(path[at + 1], path[at - 1])));
 }
 
 // Halfway along a one-way link, a second head of its own size, where the link is long enough for one: a
 // single head at an end reads on a phone much as the two heads of a link both ways do.
 std::optional<Path> headHalfway(const Path& path, double tileSize) {
     const double length = headLength(tileSize, true);
-    double total = 0;
-    for (std::size_t i = 1; i < path.size(); ++i) total += distance(path[i - 1], path[i]);
+    const double total = lengthOf(path);
     if (total < 2 * standoff(tileSize, true) + 3 * length) return std::nullopt;
     double walked = 0;
     for (std::size_t i = 1; i < path.size(); ++i) {
@@ -100,11 +108,8 @@ std::optional<Path> headHalfway(const Path& path, double tileSize) {
             walked += step;
             continue;
         }
-        const Point along = (path[i] - path[i - 1]) * (length / step);
-        const Point middle = path[i - 1] + (path[i] - path[i - 1]) * ((total / 2 - walked) / step);
-        const Point across = Point{-along.y, along.x} * 0.55;
-        const Point tail = middle - along * 0.5;
-        return Path{tail + along, tail + across, tail + along * 0.2, tail - across};
+        return headShape(path[i - 1] + (path[i] - path[i - 1]) * ((total / 2 - walked) / step),
+                         (path[i] - path[i - 1]) * (length / step));
     }
     return std::nullopt;
 }

@@ -549,28 +549,25 @@ std::vector<Subject::Target> Subject::targets() const {
             const Pose& to = motion.to;
             if (to.scaleX == 0 || to.scaleY == 0 || to.alpha == 0) continue;
             const Matrix stops = nest.place * to.matrix(motion.pivot);
+            const auto corners = [&](const Matrix& place) {
+                return std::vector<Point>{place(Point{ink.x, ink.y}), place(Point{ink.right(), ink.y}),
+                                          place(Point{ink.right(), ink.bottom()}),
+                                          place(Point{ink.x, ink.bottom()})};
+            };
             Target stopped{name, stops(ink), awaited,
                            awaited ? "where it stops at stage " + std::to_string(stage + 1)
                                    : "where it stops, at the last stage"};
-            for (const Point corner : {Point{ink.x, ink.y}, Point{ink.right(), ink.y},
-                                       Point{ink.right(), ink.bottom()}, Point{ink.x, ink.bottom()}})
-                stopped.outline.push_back(stops(corner));
+            stopped.outline = corners(stops);
             stopped.bearer = nest.place(nest.prop.closed().extent());
             // A part that turns sweeps all that lies between where it starts and where it stops: a
             // propeller's blades, a flap that swings down.
             if (std::abs(to.rotation - motion.from.rotation) >= 1)
                 for (int step = 1; step < turnSteps; ++step) {
-                    const double share = static_cast<double>(step) / turnSteps;
-                    const auto between = [&](double from, double end) { return from + (end - from) * share; };
-                    const Pose pose{between(motion.from.x, to.x), between(motion.from.y, to.y),
-                                    between(motion.from.scaleX, to.scaleX),
-                                    between(motion.from.scaleY, to.scaleY),
-                                    between(motion.from.rotation, to.rotation)};
-                    const Matrix turned = nest.place * pose.matrix(motion.pivot);
+                    const Matrix turned =
+                        nest.place *
+                        mixed(motion.from, to, static_cast<double>(step) / turnSteps).matrix(motion.pivot);
                     Target sweeping{name, turned(ink), true, "as it turns"};
-                    for (const Point corner : {Point{ink.x, ink.y}, Point{ink.right(), ink.y},
-                                               Point{ink.right(), ink.bottom()}, Point{ink.x, ink.bottom()}})
-                        sweeping.outline.push_back(turned(corner));
+                    sweeping.outline = corners(turned);
                     sweeping.bearer = stopped.bearer;
                     targets.push_back(std::move(sweeping));
                 }
