@@ -140,5 +140,22 @@ TEST_F(ItemTie, TheSignOfOpeningKeepsOffThePartThatOpens) {
     EXPECT_EQ(render(plain, rightHalf, 4).pixels, render(signed_, rightHalf, 4).pixels);
 }
 
+// A key takes the metal its scene gives it, so that it can match the plate of its lock: a palette that a
+// key's picture ignored left two keys of one level alike, and others not in the colour asked for.
+TEST_F(ItemTie, EveryKeyTakesTheMetalItIsGiven) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(ZANDREL_SOURCE_DIR) / "art/items")) {
+        const std::string name = entry.path().stem().string();
+        if (!name.starts_with("key-")) continue;
+        const auto icon = [&](const std::string& metal) {
+            const Prop prop = library().prop(name, Palette{}.with("metal", metal), Table{});
+            return ItemArt{name, Table{}, prop}.icon();
+        };
+        const Rect window = plan::slotWindow;
+        EXPECT_NE(render(icon("#c89a3c"), window, 2).pixels, render(icon("#a4b2c0"), window, 2).pixels)
+            << name;
+    }
+}
+
 }  // namespace
 }  // namespace zandrel::bake
